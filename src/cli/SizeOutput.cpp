@@ -1,0 +1,171 @@
+#include "SizeOutput.h"
+
+#include "EUnit.h"
+#include "EValue.h"
+#include "JsonWriter.h"
+#include "NumberText.h"
+#include "UnitScheme.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
+
+// A base-unit number shown in the scheme's unit for the dimension.
+EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
+    EValue value(base);
+    value.SetValueType(dimension);
+    value.SetUnitScheme(scheme);
+    return value;
+}
+
+std::size_t DisplayWidth(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Pad(const std::string& text, std::size_t width) {
+    const std::size_t shown = DisplayWidth(text);
+    return shown >= width ? text : text + std::string(width - shown, ' ');
+}
+
+void Table(std::string& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? Pad(row[c], widths[c] + 2) : row[c];
+        out += line + "\n";
+    }
+}
+
+} // namespace
+
+std::string FormatText(const SizeOutput& o) {
+    const SizingRun& run = o.run;
+    const bool sized = run.recommended != nullptr;
+    const auto shown = [&o, sized](double base, const char* dimension) {
+        return sized ? Shown(base, dimension, o.scheme).GetValUnits() : std::string("???");
+    };
+
+    std::string out;
+    Table(out, {
+                   {"Recommended valve", run.recommendedText},
+                   {"Actual flow", shown(run.actualFlow, "Flow")},
+                   {"Actual cold P drop", shown(run.actualPDropCold, "Pressure")},
+                   {"Actual hot P drop", shown(run.actualPDropHot, "Pressure")},
+                   {"Operating angle", shown(run.angle, "Angle")},
+                   {"Models tried", std::to_string(run.modelsTried)},
+               });
+    out += "\n";
+
+    std::vector<std::vector<std::string>> rows{{"Case", "Outlet", "Hot flow", "Cold flow", "Hot Kv", "Cold Kv",
+                                                "Angle", "Actual flow", "Cold P drop", "Hot P drop"}};
+    for (std::size_t j = 0; j < 3; ++j) {
+        const ApplicationPoint& p = run.points[j];
+        const auto unitless = [](const EValue& v) { return numbertext::Format(v.GetRawVal(), 2); };
+        rows.push_back({kCaseNames[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
+                        Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
+                        Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
+                        unitless(p.coldKv), Shown(p.angle.GetRawVal(), "Angle", o.scheme).GetValUnits(),
+                        shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), "Flow"),
+                        shown(p.coldPDrop.GetRawVal(), "Pressure"), shown(p.hotPDrop.GetRawVal(), "Pressure")});
+    }
+    Table(out, rows);
+    out += "Kv in m³/h at 1 bar; the normal case decides the model.";
+    if (o.withListing) {
+        out += "\n\n";
+        for (std::size_t i = 0; i < o.listing.size(); ++i) {
+            out += o.listing[i];
+            if (i + 1 < o.listing.size())
+                out += "\n";
+        }
+    }
+    return out;
+}
+
+std::string FormatJson(const SizeOutput& o) {
+    const SizingRun& run = o.run;
+    JsonWriter w;
+    w.BeginObject();
+    w.Key("units");
+    w.String(o.schemeName);
+    w.Key("recommended");
+    if (run.recommended != nullptr)
+        w.String(run.recommended->name);
+    else
+        w.Null();
+    w.Key("models_tried");
+    w.Integer(run.modelsTried);
+
+    w.Key("results");
+    if (run.recommended != nullptr) {
+        w.BeginObject();
+        const auto result = [&](const char* key, double base, const char* dimension) {
+            const EValue value = Shown(base, dimension, o.scheme);
+            w.Key(key);
+            w.BeginObject();
+            w.Key("base");
+            w.Number(base);
+            w.Key("text");
+            w.String(value.GetValText());
+            w.Key("unit");
+            w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
+            w.EndObject();
+        };
+        result("actual_flow", run.actualFlow, "Flow");
+        result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
+        result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
+        result("angle", run.angle, "Angle");
+        w.EndObject();
+    } else {
+        w.Null();
+    }
+
+    w.Key("cases");
+    w.BeginArray();
+    for (std::size_t j = 0; j < 3; ++j) {
+        const ApplicationPoint& p = run.points[j];
+        w.BeginObject();
+        w.Key("case");
+        w.String(kCaseNames[j]);
+        const std::pair<const char*, const EValue*> values[] = {
+            {"outlet_temp", &p.outletTemp},
+            {"hot_temp", &p.hotTemp},
+            {"cold_temp", &p.coldTemp},
+            {"hot_pressure", &p.hotPressure},
+            {"cold_pressure", &p.coldPressure},
+            {"outlet_flow", &p.outletFlow},
+            {"hot_flow", &p.hotFlow},
+            {"cold_flow", &p.coldFlow},
+            {"hot_kv", &p.hotKv},
+            {"cold_kv", &p.coldKv},
+            {"total_kv", &p.totalKv},
+            {"angle", &p.angle},
+            {"actual_cold_flow", &p.actualColdFlow},
+            {"actual_hot_flow", &p.actualHotFlow},
+            {"cold_pdrop", &p.coldPDrop},
+            {"hot_pdrop", &p.hotPDrop},
+        };
+        for (const auto& [key, value] : values) {
+            w.Key(key);
+            w.Number(value->GetRawVal());
+        }
+        w.EndObject();
+    }
+    w.EndArray();
+
+    w.Key("listing");
+    w.BeginArray();
+    for (const std::string& line : o.listing)
+        w.String(line);
+    w.EndArray();
+    w.EndObject();
+    return w.str();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "EDimensions.h"
+
+#include <string>
+
+// A display unit. Units are made once, live for the whole run and are only
+// ever referred to by pointer.
+struct EUnit {
+    using Conversion = double (*)(double);
+
+    EUnit(std::string_view dimensionName, std::string unitName, Conversion to, Conversion from)
+        : name(std::move(unitName)), toDisplay(to), fromDisplay(from), dimensions(dimensionName) {}
+    EUnit(const EUnit&) = delete;
+    EUnit& operator=(const EUnit&) = delete;
+
+    std::string name; // UTF-8 inside the program
+    Conversion toDisplay;
+    Conversion fromDisplay;
+    EDimensions dimensions;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Number text as engineers see it everywhere in the program: at most four
+// significant digits and at most `decimals` decimals, half away from zero on
+// the number's 18-digit decimal expansion, scientific form from 10000 up.
+namespace numbertext {
+
+// The regional decimal separator used for writing and reading numbers
+// (UTF-8; "." until the front end sets the user's one).
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string separator);
+
+std::string Format(double value, int decimals);
+std::string Format(double value, int decimals, std::string_view separator);
+
+// Reads a number the way a field commits its text: optional blanks around an
+// optional sign, digits with at most one decimal separator, an optional
+// exponent. No thousands separators, no "inf"/"nan"/hex. Magnitudes beyond a
+// double are not numbers.
+std::optional<double> Parse(std::string_view text);
+std::optional<double> Parse(std::string_view text, std::string_view separator);
+
+// Up to 15 significant digits with a point: how a design-time text is written
+// back before it is committed for the first time.
+std::string Format15(double value, std::string_view separator);
+
+} // namespace numbertext

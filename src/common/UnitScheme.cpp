@@ -1,0 +1,78 @@
+#include "UnitScheme.h"
+
+#include "EUnit.h"
+#include "EValue.h"
+
+namespace {
+
+double CelsiusTo(double x) { return x - 273; }
+double CelsiusFrom(double y) { return y + 273; }
+double FahrenheitTo(double x) { return (x - 273) * 9 / 5 + 32; }
+double FahrenheitFrom(double y) { return (y - 32) / 9 * 5 + 273; }
+double PsiTo(double x) { return x * 14.5; }
+double PsiFrom(double y) { return y / 14.5; }
+double Identity(double x) { return x; }
+double GpmTo(double x) { return x / 0.06 / 3.8; }
+double GpmFrom(double y) { return y * 0.06 * 3.8; }
+double LpmTo(double x) { return x / 0.06; }
+double LpmFrom(double y) { return y * 0.06; }
+double PercentTo(double x) { return x * 100; }
+double PercentFrom(double y) { return y / 100; }
+
+struct Registry {
+    TStringMap<const unitscheme> schemes;
+    unitscheme metric;
+    unitscheme us;
+    // Created in catalogue order.
+    EUnit degC{"Temperature", "°C", CelsiusTo, CelsiusFrom};
+    EUnit degF{"Temperature", "°F", FahrenheitTo, FahrenheitFrom};
+    EUnit psi{"Pressure", "psi", PsiTo, PsiFrom};
+    EUnit bar{"Pressure", "bar", Identity, Identity};
+    EUnit usGpm{"Flow", "U.S. gpm", GpmTo, GpmFrom};
+    EUnit degree{"Angle", "°", Identity, Identity};
+    EUnit m3h{"Flow", "m³/h", Identity, Identity};
+    EUnit lpm{"Flow", "lpm", LpmTo, LpmFrom};
+    EUnit percent{"Percent", "%", PercentTo, PercentFrom};
+    UnitCatalogue catalogue{degC, degF, psi, bar, usGpm, degree, m3h, lpm, percent};
+
+    Registry() {
+        schemes.SetItem("metric", &metric);
+        schemes.SetItem("u.s.", &us);
+        metric.Enter(&degC);
+        us.Enter(&degF);
+        us.Enter(&psi);
+        metric.Enter(&bar);
+        us.Enter(&usGpm);
+        metric.Enter(&degree);
+        us.Enter(&degree);
+        metric.Enter(&lpm);
+        us.Enter(&percent);
+        metric.Enter(&percent);
+    }
+};
+
+Registry& TheRegistry() {
+    static Registry* registry = new Registry; // lives until the process ends
+    return *registry;
+}
+
+} // namespace
+
+void unitscheme::Enter(const EUnit* unit) { units_[unit->dimensions] = unit; }
+
+const EUnit* unitscheme::Find(const EDimensions& dimensions) const {
+    const auto it = units_.find(dimensions);
+    return it != units_.end() ? it->second : nullptr;
+}
+
+void BuildUnitSchemes() { TheRegistry(); }
+const UnitCatalogue& Units() { return TheRegistry().catalogue; }
+const unitscheme& MetricScheme() { return TheRegistry().metric; }
+const unitscheme& USScheme() { return TheRegistry().us; }
+const TStringMap<const unitscheme>& SchemeRegistry() { return TheRegistry().schemes; }
+
+const unitscheme* LookupUnitScheme(std::string_view name) { return TheRegistry().schemes.GetItem(name); }
+
+void SwitchAllValues(const unitscheme& scheme) {
+    EValue::ForEachLive([&scheme](EValue& value) { value.SetUnitScheme(scheme); });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "EDimensions.h"
+#include "TStringMap.h"
+
+#include <map>
+#include <string_view>
+
+struct EUnit;
+
+// Which unit each dimension is shown in. Holds at most one unit per dimension;
+// the units are not owned.
+class unitscheme {
+public:
+    void Enter(const EUnit* unit);
+    const EUnit* Find(const EDimensions& dimensions) const;
+    std::size_t Size() const { return units_.size(); }
+
+private:
+    std::map<EDimensions, const EUnit*> units_;
+};
+
+// The nine display units, made once and never freed.
+struct UnitCatalogue {
+    const EUnit& degC;
+    const EUnit& degF;
+    const EUnit& psi;
+    const EUnit& bar;
+    const EUnit& usGpm;
+    const EUnit& degree;
+    const EUnit& m3h;
+    const EUnit& lpm;
+    const EUnit& percent;
+};
+
+// Builds the units, the two schemes and their registry on first use; every
+// accessor below calls it, so an explicit call only fixes the moment.
+void BuildUnitSchemes();
+const UnitCatalogue& Units();
+const unitscheme& MetricScheme();
+const unitscheme& USScheme();
+const TStringMap<const unitscheme>& SchemeRegistry();
+
+// Finds "metric" or "u.s." regardless of letter case; null for any other name.
+const unitscheme* LookupUnitScheme(std::string_view name);
+
+// Every live EValue takes the scheme's unit for its dimension.
+void SwitchAllValues(const unitscheme& scheme);

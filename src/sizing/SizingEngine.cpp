@@ -1,0 +1,98 @@
+#include "SizingEngine.h"
+
+#include "CaseListing.h"
+#include "CheckedMath.h"
+
+using namespace checked;
+
+std::optional<std::string> CheckTemperatures(const SizingInputs& in) {
+    if (!(in.hotTemp >= in.coldTemp))
+        return kMsgHotNotAboveCold;
+    const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
+    for (double outlet : outlets) {
+        if (outlet < in.coldTemp)
+            return kMsgColdNotBelowOutlet;
+    }
+    for (double outlet : outlets) {
+        if (outlet > in.hotTemp)
+            return kMsgHotNotAboveOutlet;
+    }
+    return std::nullopt;
+}
+
+void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc, double fh,
+             double Q) {
+    point.outletTemp.SetRawVal(To);
+    point.hotTemp.SetRawVal(Th);
+    point.coldTemp.SetRawVal(Tc);
+    point.hotPressure.SetRawVal(Ph);
+    point.coldPressure.SetRawVal(Pc);
+    point.outletFlow.SetRawVal(Q);
+
+    // Energy balance of the mix.
+    point.hotFlow.SetRawVal(Div(Mul(Sub(To, Tc), Q), Sub(Th, Tc)));
+    point.coldFlow.SetRawVal(Div(Mul(Sub(To, Th), Q), Sub(Tc, Th)));
+
+    // Kv = Q / sqrt(allowable drop), as the reciprocal of the drop to the power 0.5.
+    const double coldRoot = Root(Div(1.0, Mul(point.coldPressure.GetRawVal(), fc)));
+    point.coldKv.SetRawVal(Mul(point.coldFlow.GetRawVal(), coldRoot));
+    const double hotRoot = Root(Div(1.0, Mul(point.hotPressure.GetRawVal(), fh)));
+    point.hotKv.SetRawVal(Mul(point.hotFlow.GetRawVal(), hotRoot));
+
+    point.angle.SetRawVal(UnitValveAngle(point.hotKv.GetRawVal(), point.coldKv.GetRawVal()));
+    point.totalKv = point.hotKv + point.coldKv;
+}
+
+double UnitValveAngle(double hotKv, double coldKv) {
+    f3valve unit;
+    unit.name = "temp_valve";
+    unit.description = "3 port temperature control valve";
+    unit.kvs = 1.0;
+    return unit.FindAngle(hotKv, coldKv);
+}
+
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
+                                     const ValveCatalogue& catalogue) {
+    auto run = std::make_unique<SizingRun>();
+    const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
+    for (std::size_t j = 0; j < 3; ++j) {
+        Compute(run->points[j], outlets[j], in.hotTemp, in.coldTemp, in.hotPressure, in.coldPressure,
+                in.coldFraction, in.hotFraction, in.outletFlow);
+    }
+
+    // Only the normal point decides; the smallest model that passes it wins.
+    const ApplicationPoint& normal = run->points[1];
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const f3valve* model = catalogue.Object(i);
+        AppendCaseListing(normal, listing);
+        ++run->modelsTried;
+        const double a = normal.angle.GetRawVal();
+        const double capHot = model->GetHotKv(a);
+        const double capCold = model->GetColdKv(a);
+        if (!(normal.hotKv.GetRawVal() > capHot || normal.coldKv.GetRawVal() > capCold)) {
+            run->recommended = model;
+            break;
+        }
+    }
+    if (run->recommended == nullptr) {
+        run->recommendedText = kNoSuitableValve;
+        return run;
+    }
+
+    run->recommendedText = run->recommended->name;
+    for (std::size_t j = 0; j < 3; ++j) {
+        ApplicationPoint& point = run->points[j];
+        const double a = point.angle.GetRawVal();
+        point.coldPDrop.SetRawVal(Mul(in.coldPressure, in.coldFraction));
+        point.hotPDrop.SetRawVal(Mul(in.hotPressure, in.hotFraction));
+        point.actualColdFlow.SetRawVal(Mul(Root(point.coldPDrop.GetRawVal()), run->recommended->GetColdKv(a)));
+        point.actualHotFlow.SetRawVal(Mul(Root(point.hotPDrop.GetRawVal()), run->recommended->GetHotKv(a)));
+        if (j == 1) {
+            run->actualFlow = (point.actualColdFlow + point.actualHotFlow).GetRawVal();
+            run->actualPDropCold = point.coldPDrop.GetRawVal();
+            run->actualPDropHot = point.hotPDrop.GetRawVal();
+            run->angle = point.angle.GetRawVal();
+        }
+    }
+    return run;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ApplicationPoint.h"
+#include "ValveCatalogue.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The ten inputs of a design case, in base units (K, bar, m³/h, fractions).
+struct SizingInputs {
+    double outletTempMin = 313;
+    double outletTempSpec = 323;
+    double outletTempMax = 333;
+    double hotTemp = 353;
+    double coldTemp = 293;
+    double hotPressure = 4;
+    double coldPressure = 4;
+    double coldFraction = 0.35;
+    double hotFraction = 0.35;
+    double outletFlow = 6;
+};
+
+inline constexpr const char* kNoSuitableValve = "No Suitable valve";
+inline constexpr const char* kMsgHotNotAboveCold = "Hot supply must be hotter than cold supply";
+inline constexpr const char* kMsgColdNotBelowOutlet = "Cold supply must be colder than outlet";
+inline constexpr const char* kMsgHotNotAboveOutlet = "Hot supply must be hotter than outlet";
+
+// The checks of "Update Results", in their order; the first failure's message.
+std::optional<std::string> CheckTemperatures(const SizingInputs& in);
+
+// The outcome of one completed sizing run.
+struct SizingRun {
+    std::array<ApplicationPoint, 3> points; // minimum, normal, maximum outlet temperature
+    const f3valve* recommended = nullptr;
+    int modelsTried = 0;
+    std::string recommendedText; // the model's name, or "No Suitable valve"
+    // The normal point's published figures, in base units; meaningful only
+    // when a model was recommended.
+    double actualFlow = 0.0;
+    double actualPDropCold = 0.0;
+    double actualPDropHot = 0.0;
+    double angle = 0.0;
+};
+
+void Compute(ApplicationPoint& point, double outletTemp, double hotTemp, double coldTemp, double hotPressure,
+             double coldPressure, double coldFraction, double hotFraction, double outletFlow);
+
+// The mixing angle, the same for every model of the family.
+double UnitValveAngle(double hotKv, double coldKv);
+
+// Sizes one design case (the temperature checks are the caller's). Appends one
+// case-analysis listing of the normal point per model tried to `listing`.
+// Throws ArithmeticFault when the case's arithmetic faults; nothing is
+// appended then.
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
+                                     const ValveCatalogue& catalogue = valveCatalogue());
