@@ -62,9 +62,12 @@ std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::st
 
     // Only the normal point decides; the smallest model that passes it wins.
     const ApplicationPoint& normal = run->points[1];
+    // Every model tried appends the same listing of the normal point: write it once.
+    std::vector<std::string> normalListing;
+    AppendCaseListing(normal, normalListing);
     for (int i = 0; i < catalogue.Count(); ++i) {
         const f3valve* model = catalogue.Object(i);
-        AppendCaseListing(normal, listing);
+        listing.insert(listing.end(), normalListing.begin(), normalListing.end());
         ++run->modelsTried;
         const double a = normal.angle.GetRawVal();
         const double capHot = model->GetHotKv(a);

@@ -1,0 +1,201 @@
+// Runs the real tervex-size and checks what a script would rely on: exit
+// codes, the messages, and the JSON.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include "Exact.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    process.waitForFinished(10000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject Json(const Outcome& outcome) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(outcome.out, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "not JSON:" << outcome.out;
+    return doc.object();
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultJson();
+    void usUnitsGiveTheSameCase();
+    void exitCodes_data();
+    void exitCodes();
+    void noSuitableValve();
+    void textOutput();
+    void commaLocale();
+};
+
+void TestCli::defaultJson() {
+    const Outcome r = Run({QStringLiteral("--json")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.isEmpty());
+    const QJsonObject o = Json(r);
+    QCOMPARE(o[QStringLiteral("units")].toString(), QStringLiteral("metric"));
+    QCOMPARE(o[QStringLiteral("recommended")].toString(), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(o[QStringLiteral("models_tried")].toInt(), 1);
+    const QJsonObject results = o[QStringLiteral("results")].toObject();
+    const QJsonObject flow = results[QStringLiteral("actual_flow")].toObject();
+    QCOMPARE(Exact(flow[QStringLiteral("base")].toDouble()), QStringLiteral("8.037717461758763"));
+    QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("134.00"));
+    QCOMPARE(flow[QStringLiteral("unit")].toString(), QStringLiteral("lpm"));
+    const QJsonObject angle = results[QStringLiteral("angle")].toObject();
+    QCOMPARE(Exact(angle[QStringLiteral("base")].toDouble()), QStringLiteral("160.00999999999033"));
+    QCOMPARE(angle[QStringLiteral("text")].toString(), QStringLiteral("160.00"));
+    QCOMPARE(angle[QStringLiteral("unit")].toString(), QStringLiteral("°"));
+    QCOMPARE(results[QStringLiteral("actual_cold_pdrop")].toObject()[QStringLiteral("text")].toString(),
+             QStringLiteral("1.40"));
+
+    const QJsonArray cases = o[QStringLiteral("cases")].toArray();
+    QCOMPARE(cases.size(), 3);
+    const char* names[] = {"minimum", "normal", "maximum"};
+    const char* angles[] = {"135.9500000000122", "160.00999999999033", "184.05999999996845"};
+    for (int j = 0; j < 3; ++j) {
+        const QJsonObject c = cases[j].toObject();
+        QCOMPARE(c[QStringLiteral("case")].toString(), QString::fromLatin1(names[j]));
+        QCOMPARE(Exact(c[QStringLiteral("angle")].toDouble()), QString::fromLatin1(angles[j]));
+        QCOMPARE(c[QStringLiteral("outlet_temp")].toDouble(), 313.0 + 10 * j);
+        QCOMPARE(c.size(), 17);
+    }
+    QCOMPARE(Exact(cases[1].toObject()[QStringLiteral("actual_hot_flow")].toDouble()),
+             QStringLiteral("4.019432853554666"));
+    // The JSON text itself writes the numbers in their shortest exact form, keys in order.
+    QVERIFY(r.out.startsWith("{\"units\": \"metric\", \"recommended\": \"Brenlow Tervex TX20\", \"models_tried\": 1"));
+    QVERIFY(r.out.contains("\"outlet_temp\": 313,"));
+    QVERIFY(r.out.contains("\"angle\": 160.00999999999033,"));
+    const QJsonArray listing = o[QStringLiteral("listing")].toArray();
+    QCOMPARE(listing.size(), 14);
+    QCOMPARE(listing[12].toString(), QStringLiteral("Total Kv = 5.07"));
+}
+
+void TestCli::usUnitsGiveTheSameCase() {
+    // The defaults in U.S. units are the same physical case.
+    const Outcome us = Run({QStringLiteral("--json"), QStringLiteral("--units"), QStringLiteral("U.S."),
+                            QStringLiteral("--cold-pressure"), QStringLiteral("58"), QStringLiteral("--hot-temp"),
+                            QStringLiteral("176"), QStringLiteral("--outlet-normal"), QStringLiteral("122")});
+    QCOMPARE(us.exitCode, 0);
+    const QJsonObject o = Json(us);
+    QCOMPARE(o[QStringLiteral("units")].toString(), QStringLiteral("u.s."));
+    const QJsonObject flow = o[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject();
+    QCOMPARE(Exact(flow[QStringLiteral("base")].toDouble()), QStringLiteral("8.037717461758763"));
+    QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("35.25"));
+    QCOMPARE(flow[QStringLiteral("unit")].toString(), QStringLiteral("U.S. gpm"));
+    QCOMPARE(Run({QStringLiteral("--units"), QStringLiteral("us"), QStringLiteral("--json")}).exitCode, 0);
+}
+
+void TestCli::exitCodes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "";
+    QTest::newRow("not a number") << QStringList{"--flow", "abc"} << 2 << "--flow: \"abc\" is not a number";
+    QTest::newRow("above range") << QStringList{"--cold-pressure", "17"} << 2
+                                 << "--cold-pressure: 17 is outside the allowed range [0 ... 16] bar";
+    QTest::newRow("above range in U.S.") << QStringList{"--units", "U.S.", "--hot-pressure", "233"} << 2
+                                         << "--hot-pressure: 233 is outside the allowed range [0 ... 232] psi";
+    QTest::newRow("below range") << QStringList{"--hot-temp", "-1"} << 2
+                                 << "--hot-temp: -1 is outside the allowed range [0 ... 100] °C";
+    QTest::newRow("unknown units") << QStringList{"--units", "imperial"} << 2
+                                   << "--units: unknown unit scheme \"imperial\" (use metric or U.S.)";
+    QTest::newRow("unknown option") << QStringList{"--speed", "3"} << 2 << "";
+    QTest::newRow("missing value") << QStringList{"--flow"} << 2 << "";
+    QTest::newRow("stray argument") << QStringList{"17"} << 2 << "";
+    QTest::newRow("hot below cold") << QStringList{"--hot-temp", "15"} << 1
+                                    << "Hot supply must be hotter than cold supply";
+    QTest::newRow("cold above outlet") << QStringList{"--cold-temp", "45"} << 1
+                                       << "Cold supply must be colder than outlet";
+    QTest::newRow("hot below outlet") << QStringList{"--hot-temp", "55"} << 1 << "Hot supply must be hotter than outlet";
+    QTest::newRow("division by zero") << QStringList{"--cold-pressure", "0"} << 1 << "Floating point division by zero";
+    QTest::newRow("zero drop") << QStringList{"--hot-drop", "0"} << 1 << "Floating point division by zero";
+    QTest::newRow("invalid operation")
+        << QStringList{"--hot-temp", "30", "--cold-temp", "30", "--outlet-min", "30", "--outlet-normal", "30",
+                       "--outlet-max", "30"}
+        << 1 << "Invalid floating point operation";
+    QTest::newRow("overflow") << QStringList{"--cold-pressure", "1e-310"} << 1 << "Floating point overflow";
+    QTest::newRow("range edge accepted") << QStringList{"--flow", "9000", "--cold-pressure", "16"} << 0 << "";
+}
+
+void TestCli::exitCodes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Outcome text = Run(arguments);
+    QCOMPARE(text.exitCode, exitCode);
+    if (!message.isEmpty())
+        QCOMPARE(QString::fromUtf8(text.err).trimmed(), message);
+    if (exitCode != 0)
+        QVERIFY(!text.err.isEmpty());
+
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--version")))
+        return;
+    const Outcome json = Run(arguments + QStringList{QStringLiteral("--json")});
+    QCOMPARE(json.exitCode, exitCode);
+    if (!message.isEmpty())
+        QCOMPARE(Json(json)[QStringLiteral("error")].toString(), message);
+}
+
+void TestCli::noSuitableValve() {
+    const Outcome r = Run({QStringLiteral("--json"), QStringLiteral("--flow"), QStringLiteral("8333.34")});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject o = Json(r);
+    QVERIFY(o[QStringLiteral("recommended")].isNull());
+    QVERIFY(o[QStringLiteral("results")].isNull());
+    QCOMPARE(o[QStringLiteral("models_tried")].toInt(), 6);
+    QCOMPARE(o[QStringLiteral("listing")].toArray().size(), 84);
+
+    const Outcome text = Run({QStringLiteral("--flow"), QStringLiteral("8333.34")});
+    QVERIFY(text.out.contains("No Suitable valve"));
+    QVERIFY(text.out.contains("???"));
+}
+
+void TestCli::textOutput() {
+    const Outcome r = Run({QStringLiteral("--listing")});
+    QCOMPARE(r.exitCode, 0);
+    const QString out = QString::fromUtf8(r.out);
+    QVERIFY(out.contains(QStringLiteral("Brenlow Tervex TX20")));
+    QVERIFY(out.contains(QStringLiteral("134.00 lpm")));
+    QVERIFY(out.contains(QStringLiteral("160.00 °")));
+    QVERIFY(out.contains(QStringLiteral("\n                                     *** Case Analysis ***\n")));
+    QVERIFY(out.contains(QStringLiteral("\nTotal Kv = 5.07")));
+}
+
+void TestCli::commaLocale() {
+    // The toolkit takes the regional format from the locale name itself, so
+    // this needs no installed C library locale.
+    const Outcome r = Run({QStringLiteral("--json"), QStringLiteral("--flow"), QStringLiteral("100,5")},
+                          QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject flow =
+        Json(r)[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject();
+    QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("134,00"));
+    QVERIFY(r.out.contains("\"Total Kv = 5,10\""));
+    QCOMPARE(Run({QStringLiteral("--flow"), QStringLiteral("100.5")}, QStringLiteral("de_DE.UTF-8")).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,133 @@
+#include "NumberText.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void format_data();
+    void format();
+    void parse_data();
+    void parse();
+    void format15();
+};
+
+void TestNumberText::format_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        double value;
+        int decimals;
+        const char* separator;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"whole", 4, 2, ".", "4.00"},
+        {"two digits", 35, 2, ".", "35.00"},
+        {"four significant digits", 1234.567, 2, ".", "1235.00"},
+        {"no decimals left", 2368.421, 2, ".", "2368.00"},
+        {"rounds to zero", 0.004, 2, ".", "0.00"},
+        {"half rounds up", 0.005, 2, ".", "0.01"},
+        {"negative zero has no sign", -0.001, 2, ".", "0.00"},
+        {"negative rounds away from zero", -0.006, 2, ".", "-0.01"},
+        {"scientific", 12345.6, 2, ".", "1.235E4"},
+        {"scientific exact", 10000, 2, ".", "1E4"},
+        {"carry adds a digit", 999.996, 2, ".", "1000.00"},
+        {"carry into scientific", 9999.6, 2, ".", "1E4"},
+        {"scientific trailing zeros", 20000, 2, ".", "2E4"},
+        {"listing example", 12.3456, 2, ".", "12.35"},
+        {"listing large", 12345.678, 2, ".", "1.235E4"},
+        {"negative scientific", -12345.678, 2, ".", "-1.235E4"},
+        {"zero", 0, 2, ".", "0.00"},
+        {"tiny", 1e-300, 2, ".", "0.00"},
+        {"huge", 1e300, 2, ".", "1E300"},
+        {"18-digit expansion decides", 1.0049999999999999, 2, ".", "1.00"},
+        {"binary below half still rounds on 18 digits", 0.285, 2, ".", "0.28"},
+        {"comma separator", 333, 2, ",", "333,00"},
+        {"comma fraction", 1.4, 2, ",", "1,40"},
+        {"label range", 232, 0, ".", "232"},
+        {"label four digits", 2368.421, 0, ".", "2368"},
+        {"label rounds", 211.5, 0, ".", "212"},
+        {"label scientific", 12345, 0, ".", "1.235E4"},
+        {"label zero", -0.4, 0, ".", "0"},
+        {"infinity", inf, 2, ".", "INF"},
+        {"negative infinity", -inf, 2, ".", "-INF"},
+        {"not a number", std::nan(""), 2, ".", "NAN"},
+        {"negative not a number", -std::nan(""), 2, ".", "NAN"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.value << row.decimals << row.separator << row.expected;
+}
+
+void TestNumberText::format() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(numbertext::Format(value, decimals, separator.toStdString())), expected);
+}
+
+void TestNumberText::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("integer") << "4" << "." << true << 4.0;
+    QTest::newRow("blanks around") << "  16 " << "." << true << 16.0;
+    QTest::newRow("signed") << "-2.5" << "." << true << -2.5;
+    QTest::newRow("plus") << "+7" << "." << true << 7.0;
+    QTest::newRow("exponent") << "1e1" << "." << true << 10.0;
+    QTest::newRow("exponent signed") << "25E-1" << "." << true << 2.5;
+    QTest::newRow("leading separator") << ".5" << "." << true << 0.5;
+    QTest::newRow("trailing separator") << "5." << "." << true << 5.0;
+    QTest::newRow("comma locale") << "2,5" << "," << true << 2.5;
+    QTest::newRow("point in comma locale") << "2.5" << "," << false << 0.0;
+    QTest::newRow("thousands separator") << "1,000" << "." << false << 0.0;
+    QTest::newRow("two separators") << "1.2.3" << "." << false << 0.0;
+    QTest::newRow("empty") << "" << "." << false << 0.0;
+    QTest::newRow("blank") << "   " << "." << false << 0.0;
+    QTest::newRow("placeholder") << "???" << "." << false << 0.0;
+    QTest::newRow("letters") << "abc" << "." << false << 0.0;
+    QTest::newRow("trailing letters") << "12abc" << "." << false << 0.0;
+    QTest::newRow("separator alone") << "." << "." << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0;
+    QTest::newRow("double sign") << "+-1" << "." << false << 0.0;
+    QTest::newRow("inner blank") << "1 0" << "." << false << 0.0;
+    QTest::newRow("infinity word") << "inf" << "." << false << 0.0;
+    QTest::newRow("nan word") << "nan" << "." << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << "." << false << 0.0;
+    QTest::newRow("beyond a double") << "1e999" << "." << false << 0.0;
+    QTest::newRow("long beyond a double") << "99999999999999999999e300" << "." << false << 0.0;
+    QTest::newRow("underflow reads as zero") << "1e-999" << "." << true << 0.0;
+}
+
+void TestNumberText::parse() {
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const auto parsed = numbertext::Parse(text.toStdString(), separator.toStdString());
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
+}
+
+void TestNumberText::format15() {
+    QCOMPARE(QString::fromStdString(numbertext::Format15(35.0, ".")), QStringLiteral("35"));
+    QCOMPARE(QString::fromStdString(numbertext::Format15(0.1 + 0.2, ",")), QStringLiteral("0,3"));
+    QCOMPARE(QString::fromStdString(numbertext::Format15(1e20, ".")), QStringLiteral("1e+20"));
+    QCOMPARE(numbertext::Parse(numbertext::Format15(1e20, "."), "."), std::optional<double>(1e20));
+}
+
+QTEST_GUILESS_MAIN(TestNumberText)
+#include "test_numbertext.moc"

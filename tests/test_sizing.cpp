@@ -1,0 +1,365 @@
+#include "ArithmeticFault.h"
+#include "CaseListing.h"
+#include "Exact.h"
+#include "NumberText.h"
+#include "SizingEngine.h"
+#include "ValveCatalogue.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestSizing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void curves_data();
+    void curves();
+    void interpolateOutsideTable();
+    void catalogue();
+    void findAngleReferences_data();
+    void findAngleReferences();
+    void findAngleMatchesStepwiseSearch();
+    void findAngleSameForEveryModel();
+    void workedExample();
+    void selection_data();
+    void selection();
+    void edgePoints_data();
+    void edgePoints();
+    void arithmeticFaults_data();
+    void arithmeticFaults();
+    void checks_data();
+    void checks();
+    void listingText();
+    void listingWithCommaSeparator();
+};
+
+void TestSizing::curves_data() {
+    QTest::addColumn<bool>("hot");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("cold open at 90") << false << 90.0 << 1.0;
+    QTest::newRow("cold at 140") << false << 140.0 << 0.794;
+    QTest::newRow("cold closed at 230") << false << 230.0 << 0.0;
+    QTest::newRow("cold beyond 230") << false << 300.0 << 0.0;
+    QTest::newRow("cold at 0") << false << 0.0 << 0.0;
+    QTest::newRow("cold at 360") << false << 360.0 << 0.0;
+    QTest::newRow("hot closed at 90") << true << 90.0 << 0.0;
+    QTest::newRow("hot at 180") << true << 180.0 << 0.794;
+    QTest::newRow("hot open at 230") << true << 230.0 << 1.0;
+    QTest::newRow("hot at 275") << true << 275.0 << 0.5;
+    // Both ports stand at 0.794 * 70 / 90 at mid travel.
+    QTest::newRow("cold at 160") << false << 160.0 << (140.0 - 90.0 + 20.0) / 90.0 * 0.794;
+    QTest::newRow("hot at 160") << true << 160.0 << (20.0) / 90.0 * 0.0 + 70.0 / 90.0 * 0.794;
+}
+
+void TestSizing::curves() {
+    QFETCH(bool, hot);
+    QFETCH(double, angle);
+    QFETCH(double, expected);
+    f3valve v;
+    v.kvs = 1.0;
+    const double y = hot ? v.hotCurve().Interpolate(angle) : v.coldCurve().Interpolate(angle);
+    QCOMPARE(y, expected); // fuzzy on purpose: the exact bits are pinned by the angle references
+}
+
+void TestSizing::interpolateOutsideTable() {
+    f3valve v;
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, v.hotCurve().Interpolate(-0.001));
+    QVERIFY_THROWS_EXCEPTION(ArithmeticFault, v.coldCurve().Interpolate(360.001));
+    try {
+        v.coldCurve().Interpolate(400);
+    } catch (const ArithmeticFault& fault) {
+        QCOMPARE(QString::fromLatin1(fault.what()), QStringLiteral("Floating point division by zero"));
+    }
+}
+
+void TestSizing::catalogue() {
+    const ValveCatalogue& c = valveCatalogue();
+    const char* names[] = {"TX20", "TX25", "TX40", "TX50", "TX80", "TX100"};
+    const double kvs[] = {5.5, 8.7, 12.6, 35.0, 94.9, 286.0};
+    QCOMPARE(c.Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const f3valve* model = c.Object(i);
+        QCOMPARE(QString::fromStdString(model->name), QStringLiteral("Brenlow Tervex ") + names[i]);
+        QCOMPARE(Exact(model->kvs), Exact(kvs[i]));
+        QCOMPARE(QString::fromStdString(model->description), QStringLiteral("3 port temperature control valve"));
+        QCOMPARE(model->dataSheet.empty(), i == 5);
+        QCOMPARE(c.GetItem(model->name), model);
+    }
+    const f3valve* tx80 = c.GetItem("brenlow tervex tx80");
+    QCOMPARE(Exact(tx80->GetKvs()), QStringLiteral("94.9"));
+    QCOMPARE(Exact(tx80->GetMaxKv()), QStringLiteral("94.9"));
+    QCOMPARE(Exact(c.Object(3)->GetHotKv(230.0)), QStringLiteral("35"));
+    QCOMPARE(Exact(c.Object(0)->GetColdKv(90.0)), QStringLiteral("5.5"));
+    const double mid = 0.794 * 70 / 90;
+    QCOMPARE(c.Object(0)->GetHotKv(160.0), 5.5 * mid);
+    QCOMPARE(c.Object(0)->GetColdKv(160.0), 5.5 * mid);
+    QCOMPARE(c.Object(0)->GetMidTravelKv(), 2 * 5.5 * mid);
+}
+
+void TestSizing::findAngleReferences_data() {
+    QTest::addColumn<double>("hotKv");
+    QTest::addColumn<double>("coldKv");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("ratio 0.5") << 1.0 << 2.0 << "135.9500000000122";
+    QTest::newRow("ratio 1") << 2.535462764 << 2.535462764 << "160.00999999999033";
+    QTest::newRow("ratio 2") << 2.0 << 1.0 << "184.05999999996845";
+    QTest::newRow("no hot flow") << 0.0 << 3.0 << "90";
+    QTest::newRow("negative hot") << -1.0 << 3.0 << "90";
+    QTest::newRow("nothing at all") << 0.0 << 0.0 << "90";
+    QTest::newRow("hot is not a number") << std::nan("") << 1.0 << "90";
+    QTest::newRow("no cold flow") << 3.0 << 0.0 << "230";
+    QTest::newRow("negative zero cold flow") << 3.0 << -0.0 << "230";
+    QTest::newRow("tiny ratio") << 1e-300 << 1.0 << "90.01";
+    QTest::newRow("ratio beyond the last candidate") << 1e13 << 1.0 << "230";
+    QTest::newRow("ratio just below the last candidate") << 1.5e12 << 1.0 << "229.99999999992667";
+}
+
+void TestSizing::findAngleReferences() {
+    QFETCH(double, hotKv);
+    QFETCH(double, coldKv);
+    QFETCH(QString, angle);
+    QCOMPARE(Exact(UnitValveAngle(hotKv, coldKv)), angle);
+    f3valve unit;
+    unit.kvs = 1.0;
+    QCOMPARE(Exact(unit.FindAngleStepwise(hotKv, coldKv)), angle);
+}
+
+void TestSizing::findAngleMatchesStepwiseSearch() {
+    // The bisection over the table of candidates must give what the stepped
+    // search gives, for every target across the whole travel.
+    f3valve unit;
+    unit.kvs = 1.0;
+    int checked = 0;
+    for (double target = 1e-7; target < 4e12; target *= 1.0013, ++checked) {
+        if (unit.FindAngle(target, 1.0) != unit.FindAngleStepwise(target, 1.0))
+            QFAIL(qPrintable(QStringLiteral("target %1").arg(Exact(target))));
+    }
+    // Targets that equal a candidate's ratio exactly must move on to the next one.
+    for (double angle = 90.01; angle < 230; angle += 0.37) {
+        const double ratio = unit.GetHotKv(angle) / unit.GetColdKv(angle);
+        QCOMPARE(Exact(unit.FindAngle(ratio, 1.0)), Exact(unit.FindAngleStepwise(ratio, 1.0)));
+    }
+    QVERIFY(checked > 10000);
+}
+
+void TestSizing::findAngleSameForEveryModel() {
+    const ValveCatalogue& c = valveCatalogue();
+    for (double target : {0.01, 0.5, 1.0, 1.7, 2.0, 25.0, 1e6}) {
+        const double unitAngle = UnitValveAngle(target, 1.0);
+        for (int i = 0; i < c.Count(); ++i) {
+            QCOMPARE(Exact(c.Object(i)->FindAngle(target, 1.0)), Exact(c.Object(i)->FindAngleStepwise(target, 1.0)));
+            QCOMPARE(Exact(c.Object(i)->FindAngle(target, 1.0)), Exact(unitAngle));
+        }
+    }
+}
+
+void TestSizing::workedExample() {
+    std::vector<std::string> listing;
+    const auto run = SizeValve(SizingInputs{}, listing);
+    QCOMPARE(QString::fromStdString(run->recommendedText), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(run->recommended, valveCatalogue().Object(0));
+    QCOMPARE(run->modelsTried, 1);
+    QCOMPARE(listing.size(), std::size_t(14));
+
+    const ApplicationPoint* p = run->points.data();
+    QCOMPARE(Exact(p[0].hotFlow.GetRawVal()), QStringLiteral("2"));
+    QCOMPARE(Exact(p[0].coldFlow.GetRawVal()), QStringLiteral("4"));
+    QCOMPARE(Exact(p[1].hotFlow.GetRawVal()), QStringLiteral("3"));
+    QCOMPARE(Exact(p[2].coldFlow.GetRawVal()), QStringLiteral("2"));
+    QCOMPARE(Exact(p[0].angle.GetRawVal()), QStringLiteral("135.9500000000122"));
+    QCOMPARE(Exact(p[1].angle.GetRawVal()), QStringLiteral("160.00999999999033"));
+    QCOMPARE(Exact(p[2].angle.GetRawVal()), QStringLiteral("184.05999999996845"));
+    QCOMPARE(Exact(p[1].hotKv.GetRawVal()), Exact(3 * std::pow(1 / (4 * 0.35), 0.5)));
+    QCOMPARE(Exact(p[0].hotKv.GetRawVal()), Exact(2 * std::pow(1 / (4 * 0.35), 0.5)));
+    for (int j = 0; j < 3; ++j)
+        QCOMPARE(Exact(p[j].totalKv.GetRawVal()), Exact(p[j].hotKv.GetRawVal() + p[j].coldKv.GetRawVal()));
+    QCOMPARE(Exact(p[1].coldPDrop.GetRawVal()), QStringLiteral("1.4"));
+    QCOMPARE(Exact(p[1].hotPDrop.GetRawVal()), QStringLiteral("1.4"));
+    QCOMPARE(Exact(p[1].actualColdFlow.GetRawVal()), QStringLiteral("4.018284608204096"));
+    QCOMPARE(Exact(p[1].actualHotFlow.GetRawVal()), QStringLiteral("4.019432853554666"));
+    QCOMPARE(Exact(run->actualFlow), QStringLiteral("8.037717461758763"));
+    QCOMPARE(Exact(run->actualPDropCold), QStringLiteral("1.4"));
+    QCOMPARE(Exact(run->actualPDropHot), QStringLiteral("1.4"));
+    QCOMPARE(Exact(run->angle), QStringLiteral("160.00999999999033"));
+    // The points carry dimensions but no display unit.
+    QCOMPARE(p[1].outletTemp.Unit(), nullptr);
+    QVERIFY(p[1].hotKv.Dimensions().IsDimensionless());
+    QCOMPARE(p[1].angle.Dimensions(), EDimensions("Angle"));
+}
+
+void TestSizing::selection_data() {
+    QTest::addColumn<double>("flow");
+    QTest::addColumn<QString>("recommended");
+    QTest::addColumn<int>("tried");
+    QTest::newRow("30 m³/h") << 30.0 << "Brenlow Tervex TX50" << 4;
+    QTest::newRow("500 m³/h") << 500.0 << "No Suitable valve" << 6;
+    QTest::newRow("no flow") << 0.0 << "Brenlow Tervex TX20" << 1;
+    QTest::newRow("TX100") << 200.0 << "Brenlow Tervex TX100" << 6;
+}
+
+void TestSizing::selection() {
+    QFETCH(double, flow);
+    QFETCH(QString, recommended);
+    QFETCH(int, tried);
+    SizingInputs in;
+    in.outletFlow = flow;
+    std::vector<std::string> listing{"earlier line"};
+    const auto run = SizeValve(in, listing);
+    QCOMPARE(QString::fromStdString(run->recommendedText), recommended);
+    QCOMPARE(run->modelsTried, tried);
+    QCOMPARE(listing.size(), std::size_t(1 + 14 * tried));
+    QCOMPARE(QString::fromStdString(listing[0]), QStringLiteral("earlier line"));
+    for (int i = 1; i < tried; ++i) {
+        for (int line = 0; line < 14; ++line)
+            QCOMPARE(listing[std::size_t(1 + 14 * i + line)], listing[std::size_t(1 + line)]);
+    }
+    if (run->recommended == nullptr) {
+        for (const ApplicationPoint& p : run->points) {
+            QCOMPARE(p.actualColdFlow.GetRawVal(), 0.0);
+            QCOMPARE(p.coldPDrop.GetRawVal(), 0.0);
+        }
+    }
+    if (flow == 0.0) {
+        QCOMPARE(Exact(run->angle), QStringLiteral("90"));
+        QCOMPARE(Exact(run->actualFlow), Exact(std::pow(1.4, 0.5) * 5.5));
+    }
+}
+
+void TestSizing::edgePoints_data() {
+    QTest::addColumn<double>("outlet");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("outlet at cold supply") << 293.0 << "90";
+    QTest::newRow("outlet at hot supply") << 353.0 << "230";
+}
+
+void TestSizing::edgePoints() {
+    QFETCH(double, outlet);
+    QFETCH(QString, angle);
+    SizingInputs in;
+    in.outletTempMin = in.outletTempSpec = in.outletTempMax = outlet;
+    std::vector<std::string> listing;
+    const auto run = SizeValve(in, listing);
+    QCOMPARE(Exact(run->points[1].angle.GetRawVal()), angle);
+    QCOMPARE(QString::fromStdString(run->recommendedText), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(std::min(run->points[1].hotKv.GetRawVal(), run->points[1].coldKv.GetRawVal()), 0.0);
+}
+
+void TestSizing::arithmeticFaults_data() {
+    QTest::addColumn<double>("hotTemp");
+    QTest::addColumn<double>("coldTemp");
+    QTest::addColumn<double>("outlet");
+    QTest::addColumn<double>("coldPressure");
+    QTest::addColumn<double>("hotFraction");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("hot equals cold") << 323.0 << 323.0 << 323.0 << 4.0 << 0.35 << "Invalid floating point operation";
+    QTest::newRow("no cold pressure") << 353.0 << 293.0 << 323.0 << 0.0 << 0.35 << "Floating point division by zero";
+    QTest::newRow("no hot drop") << 353.0 << 293.0 << 323.0 << 4.0 << 0.0 << "Floating point division by zero";
+    QTest::newRow("vanishing pressure") << 353.0 << 293.0 << 323.0 << 1e-310 << 0.35 << "Floating point overflow";
+}
+
+void TestSizing::arithmeticFaults() {
+    QFETCH(double, hotTemp);
+    QFETCH(double, coldTemp);
+    QFETCH(double, outlet);
+    QFETCH(double, coldPressure);
+    QFETCH(double, hotFraction);
+    QFETCH(QString, message);
+    SizingInputs in;
+    in.hotTemp = hotTemp;
+    in.coldTemp = coldTemp;
+    in.outletTempMin = in.outletTempSpec = in.outletTempMax = outlet;
+    in.coldPressure = coldPressure;
+    in.hotFraction = hotFraction;
+    std::vector<std::string> listing;
+    QString caught;
+    try {
+        SizeValve(in, listing);
+    } catch (const ArithmeticFault& fault) {
+        caught = QString::fromLatin1(fault.what());
+    }
+    QCOMPARE(caught, message);
+    QVERIFY(listing.empty());
+}
+
+void TestSizing::checks_data() {
+    QTest::addColumn<double>("hot");
+    QTest::addColumn<double>("cold");
+    QTest::addColumn<QList<double>>("outlets");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("defaults") << 353.0 << 293.0 << QList<double>{313, 323, 333} << "";
+    QTest::newRow("hot below cold wins") << 288.0 << 293.0 << QList<double>{250, 323, 400}
+                                         << "Hot supply must be hotter than cold supply";
+    QTest::newRow("cold above minimum") << 353.0 << 318.0 << QList<double>{313, 323, 333}
+                                        << "Cold supply must be colder than outlet";
+    QTest::newRow("hot below maximum") << 328.0 << 293.0 << QList<double>{313, 323, 333}
+                                       << "Hot supply must be hotter than outlet";
+    QTest::newRow("cold check before hot check") << 320.0 << 293.0 << QList<double>{290, 323, 333}
+                                                 << "Cold supply must be colder than outlet";
+    QTest::newRow("equalities pass") << 353.0 << 293.0 << QList<double>{293, 323, 353} << "";
+    QTest::newRow("all equal pass") << 300.0 << 300.0 << QList<double>{300, 300, 300} << "";
+}
+
+void TestSizing::checks() {
+    QFETCH(double, hot);
+    QFETCH(double, cold);
+    QFETCH(QList<double>, outlets);
+    QFETCH(QString, message);
+    SizingInputs in;
+    in.hotTemp = hot;
+    in.coldTemp = cold;
+    in.outletTempMin = outlets[0];
+    in.outletTempSpec = outlets[1];
+    in.outletTempMax = outlets[2];
+    const auto result = CheckTemperatures(in);
+    QCOMPARE(result ? QString::fromStdString(*result) : QString(), message);
+}
+
+void TestSizing::listingText() {
+    std::vector<std::string> listing;
+    SizingInputs in;
+    in.outletFlow = 30;
+    SizeValve(in, listing);
+    const char* expected[] = {
+        "                                     *** Case Analysis ***",
+        "  Given:",
+        " Required Temperature = 323.00",
+        "Cold Supply Temperature = 293.00",
+        "Cold Supply Pressure = 4.00",
+        "Hot Supply Temperature = 353.00",
+        " Hot Supply Pressure = 4.00",
+        "  Results:",
+        "   Required Cold Flow = 15.00",
+        "Cold Kv = 12.68",
+        " Required Hot Flow = 15.00",
+        "Hot Kv = 12.68",
+        "Total Kv = 25.35",
+        "",
+    };
+    QCOMPARE(listing.size(), std::size_t(56));
+    for (std::size_t i = 0; i < 14; ++i)
+        QCOMPARE(QString::fromStdString(listing[i]), QString::fromUtf8(expected[i]));
+
+    ApplicationPoint big;
+    big.coldFlow.SetRawVal(12345.678);
+    big.hotFlow.SetRawVal(1234.567);
+    listing.clear();
+    AppendCaseListing(big, listing);
+    QCOMPARE(QString::fromStdString(listing[8]), QStringLiteral("   Required Cold Flow = 1.235E4"));
+    QCOMPARE(QString::fromStdString(listing[10]), QStringLiteral(" Required Hot Flow = 1235.00"));
+}
+
+void TestSizing::listingWithCommaSeparator() {
+    numbertext::SetDecimalSeparator(",");
+    std::vector<std::string> listing;
+    SizingInputs in;
+    in.outletTempSpec = 333;
+    SizeValve(in, listing);
+    numbertext::SetDecimalSeparator(".");
+    QCOMPARE(QString::fromStdString(listing[2]), QStringLiteral(" Required Temperature = 333,00"));
+    QCOMPARE(QString::fromStdString(listing[12]), QStringLiteral("Total Kv = 5,07"));
+}
+
+QTEST_GUILESS_MAIN(TestSizing)
+#include "test_sizing.moc"
