@@ -54,6 +54,7 @@ double UnitValveAngle(double hotKv, double coldKv) {
 std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
                                      const ValveCatalogue& catalogue) {
     auto run = std::make_unique<SizingRun>();
+    run->inputs = in;
     const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
     for (std::size_t j = 0; j < 3; ++j) {
         Compute(run->points[j], outlets[j], in.hotTemp, in.coldTemp, in.hotPressure, in.coldPressure,

@@ -33,6 +33,7 @@ std::optional<std::string> CheckTemperatures(const SizingInputs& in);
 
 // The outcome of one completed sizing run.
 struct SizingRun {
+    SizingInputs inputs;                    // the case as it was sized
     std::array<ApplicationPoint, 3> points; // minimum, normal, maximum outlet temperature
     const f3valve* recommended = nullptr;
     int modelsTried = 0;
