@@ -12,14 +12,6 @@ namespace {
 
 const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
 
-// A base-unit number shown in the scheme's unit for the dimension.
-EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
-    EValue value(base);
-    value.SetValueType(dimension);
-    value.SetUnitScheme(scheme);
-    return value;
-}
-
 std::size_t DisplayWidth(const std::string& text) {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -46,6 +38,47 @@ void Table(std::string& out, const std::vector<std::vector<std::string>>& rows) 
 }
 
 } // namespace
+
+const unitscheme* ResolveScheme(std::string_view name) {
+    if (const unitscheme* scheme = LookupUnitScheme(name))
+        return scheme;
+    return TStringMap<int>::KeysMatch(name, "us") ? &USScheme() : nullptr;
+}
+
+const char* SchemeKey(const unitscheme& scheme) { return &scheme == &USScheme() ? "u.s." : "metric"; }
+const char* SchemeCaption(const unitscheme& scheme) { return &scheme == &USScheme() ? "U.S." : "Metric"; }
+
+EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
+    EValue value(base);
+    value.SetValueType(dimension);
+    value.SetUnitScheme(scheme);
+    return value;
+}
+
+void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme) {
+    if (run.recommended == nullptr) {
+        w.Null();
+        return;
+    }
+    w.BeginObject();
+    const auto result = [&](const char* key, double base, const char* dimension) {
+        const EValue value = Shown(base, dimension, scheme);
+        w.Key(key);
+        w.BeginObject();
+        w.Key("base");
+        w.Number(base);
+        w.Key("text");
+        w.String(value.GetValText());
+        w.Key("unit");
+        w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
+        w.EndObject();
+    };
+    result("actual_flow", run.actualFlow, "Flow");
+    result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
+    result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
+    result("angle", run.angle, "Angle");
+    w.EndObject();
+}
 
 std::string FormatText(const SizeOutput& o) {
     const SizingRun& run = o.run;
@@ -105,28 +138,7 @@ std::string FormatJson(const SizeOutput& o) {
     w.Integer(run.modelsTried);
 
     w.Key("results");
-    if (run.recommended != nullptr) {
-        w.BeginObject();
-        const auto result = [&](const char* key, double base, const char* dimension) {
-            const EValue value = Shown(base, dimension, o.scheme);
-            w.Key(key);
-            w.BeginObject();
-            w.Key("base");
-            w.Number(base);
-            w.Key("text");
-            w.String(value.GetValText());
-            w.Key("unit");
-            w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
-            w.EndObject();
-        };
-        result("actual_flow", run.actualFlow, "Flow");
-        result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
-        result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
-        result("angle", run.angle, "Angle");
-        w.EndObject();
-    } else {
-        w.Null();
-    }
+    WriteResultsJson(w, run, o.scheme);
 
     w.Key("cases");
     w.BeginArray();

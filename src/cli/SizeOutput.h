@@ -3,9 +3,24 @@
 #include "SizingEngine.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+class EValue;
+class JsonWriter;
 class unitscheme;
+
+// A scheme by name as users type it: "metric", "Metric", "u.s.", "U.S.", "us".
+const unitscheme* ResolveScheme(std::string_view name);
+// "metric" or "u.s.", as registered.
+const char* SchemeKey(const unitscheme& scheme);
+// "Metric" or "U.S.", as the window's units selector shows it.
+const char* SchemeCaption(const unitscheme& scheme);
+
+// A base-unit number shown in the scheme's unit for the dimension.
+EValue Shown(double base, const char* dimension, const unitscheme& scheme);
+// The "results" member of a run: the four published values, or null.
+void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme);
 
 // What one sizing run prints.
 struct SizeOutput {

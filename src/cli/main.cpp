@@ -5,20 +5,28 @@
 #include "EUnit.h"
 #include "JsonWriter.h"
 #include "NumberText.h"
+#include "CaseReport.h"
+#include "ScheduleRunner.h"
 #include "SizeOutput.h"
 #include "UnitScheme.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kExitFailed = 1; // checks failed, arithmetic fault, nothing to report
+constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
 constexpr int kExitUsage = 2;  // bad command line or bad number
 
 struct NumberOption {
@@ -40,6 +48,45 @@ constexpr NumberOption kNumberOptions[] = {
     {"outlet-max", "otmax", "Maximum required outlet temperature."},
 };
 
+struct TextOption {
+    const char* name;
+    const char* help;
+};
+
+// The nine company texts of the report, in the order of its company boxes.
+constexpr TextOption kCompanyOptions[] = {
+    {"application", "Report: application description."},
+    {"engineer", "Report: sizing engineer and rep."},
+    {"company-name", "Report: company name."},
+    {"address1", "Report: address, first line."},
+    {"address2", "Report: address, second line."},
+    {"contact", "Report: contact name."},
+    {"phone", "Report: phone."},
+    {"email", "Report: email."},
+    {"date", "Report: date (default: today in the regional short format)."},
+};
+constexpr std::size_t kDateOption = 8;
+
+std::string AbsolutePath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+std::array<std::string, 9> CompanyTexts(const QCommandLineParser& parser,
+                                        const std::vector<QCommandLineOption>& companyOptions) {
+    std::array<std::string, 9> company;
+    for (std::size_t i = 0; i < companyOptions.size(); ++i)
+        company[i] = parser.value(companyOptions[i]).toStdString();
+    if (!parser.isSet(companyOptions[kDateOption]))
+        company[kDateOption] = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return company;
+}
+
+std::string TemplatePath(const QCommandLineParser& parser, const QCommandLineOption& templateOption) {
+    return AbsolutePath(parser.isSet(templateOption)
+                            ? parser.value(templateOption)
+                            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporttemplate.htm")));
+}
+
 void PrintLine(FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fputc('\n', stream);
@@ -59,6 +106,46 @@ int Fail(bool json, const std::string& message, int code) {
     return code;
 }
 
+int RunScheduleCommand(const QCommandLineParser& parser, const QCommandLineOption& scheduleOption,
+                       const QCommandLineOption& outputOption, const QCommandLineOption& reportDirOption,
+                       const QCommandLineOption& templateOption,
+                       const std::vector<QCommandLineOption>& companyOptions, const unitscheme& scheme, bool json) {
+    ScheduleOptions options;
+    options.defaultScheme = &scheme;
+    options.json = json;
+    options.progress = isatty(STDERR_FILENO) != 0;
+    if (parser.isSet(reportDirOption)) {
+        options.reportDir = AbsolutePath(parser.value(reportDirOption));
+        options.templatePath = TemplatePath(parser, templateOption);
+        options.company = CompanyTexts(parser, companyOptions);
+    }
+
+    const std::string schedulePath = parser.value(scheduleOption).toStdString();
+    std::FILE* in = schedulePath == "-" ? stdin : std::fopen(schedulePath.c_str(), "rb");
+    if (in == nullptr)
+        return Fail(false, "tervex-size: cannot read the schedule " + schedulePath + ": " + std::strerror(errno), 2);
+    std::FILE* out = stdout;
+    const std::string outputPath = parser.value(outputOption).toStdString();
+    if (!outputPath.empty() && outputPath != "-") {
+        out = std::fopen(outputPath.c_str(), "wb");
+        if (out == nullptr)
+            return Fail(false, "tervex-size: cannot write " + outputPath + ": " + std::strerror(errno), 2);
+    }
+    static char buffer[1 << 16];
+    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+
+    std::string fileError;
+    const int code = RunSchedule(in, out, options, fileError);
+    if (in != stdin)
+        std::fclose(in);
+    const bool written = std::fflush(out) == 0 && (out == stdout || std::fclose(out) == 0);
+    if (code == 2)
+        return Fail(false, "tervex-size: " + schedulePath + ": " + fileError, 2);
+    if (!written)
+        return Fail(false, "tervex-size: cannot write " + (outputPath.empty() ? std::string("the results") : outputPath), 2);
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,7 +159,9 @@ int main(int argc, char* argv[]) {
         "Sizes a three-port temperature control valve that mixes a hot and a cold supply and recommends\n"
         "the smallest suitable Tervex model. Numbers are in the display units of the chosen scheme\n"
         "(drops in %), written with the regional decimal separator; an option left out takes the\n"
-        "window's default (4 bar, 20 °C, 35 %, 4 bar, 80 °C, 35 %, 100 lpm, 40/50/60 °C)."));
+        "window's default (4 bar, 20 °C, 35 %, 4 bar, 80 °C, 35 %, 100 lpm, 40/50/60 °C).\n"
+        "With --report, also writes the HTML report of the sized case, as the window's \"Generate Report\"\n"
+        "does, in the chosen units; it needs a recommended model."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption unitsOption(QStringLiteral("units"),
@@ -90,6 +179,39 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("X"));
         parser.addOption(numberOptions.back());
     }
+    const QCommandLineOption reportOption(QStringLiteral("report"),
+                                          QStringLiteral("Write the report of the sized case to this file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption templateOption(
+        QStringLiteral("template"),
+        QStringLiteral("Report template (default: reporttemplate.htm beside this program)."),
+        QStringLiteral("file"));
+    parser.addOption(reportOption);
+    parser.addOption(templateOption);
+    std::vector<QCommandLineOption> companyOptions;
+    for (const TextOption& option : kCompanyOptions) {
+        companyOptions.emplace_back(QString::fromLatin1(option.name), QString::fromUtf8(option.help),
+                                    QStringLiteral("text"));
+        parser.addOption(companyOptions.back());
+    }
+
+    const QCommandLineOption scheduleOption(
+        QStringLiteral("schedule"),
+        QStringLiteral("Size every valve of a CSV schedule (a header row; columns tag, units and the option names\n"
+                       "above, e.g. cold-pressure; a missing column or empty cell takes the default) and write one\n"
+                       "result row per valve. Exit code 0 when every row sized, 1 when a row failed, 2 when the\n"
+                       "file cannot be read."),
+        QStringLiteral("file"));
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+                                          QStringLiteral("With --schedule: write the results to this file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption reportDirOption(
+        QStringLiteral("report-dir"),
+        QStringLiteral("With --schedule: write one report per recommended valve into this folder (<tag>.htm)."),
+        QStringLiteral("folder"));
+    parser.addOption(scheduleOption);
+    parser.addOption(outputOption);
+    parser.addOption(reportDirOption);
 
     if (!parser.parse(QCoreApplication::arguments()))
         return Fail(false, "tervex-size: " + parser.errorText().toStdString() + " (see --help)", kExitUsage);
@@ -105,14 +227,22 @@ int main(int argc, char* argv[]) {
     }
 
     const std::string unitsName = parser.value(unitsOption).toStdString();
-    const unitscheme* scheme = LookupUnitScheme(unitsName);
-    if (scheme == nullptr && TStringMap<int>::KeysMatch(unitsName, "us")) {
-        scheme = LookupUnitScheme("u.s.");
-    }
+    const unitscheme* scheme = ResolveScheme(unitsName);
     if (scheme == nullptr) {
         return Fail(json, "--units: unknown unit scheme \"" + unitsName + "\" (use metric or U.S.)", kExitUsage);
     }
-    const bool metric = scheme == &MetricScheme();
+
+    if (parser.isSet(scheduleOption)) {
+        for (std::size_t i = 0; i < numberOptions.size(); ++i) {
+            if (parser.isSet(numberOptions[i])) {
+                return Fail(json, std::string("--") + kNumberOptions[i].name +
+                                      " cannot be combined with --schedule: give it as a column of the schedule",
+                            kExitUsage);
+            }
+        }
+        return RunScheduleCommand(parser, scheduleOption, outputOption, reportDirOption, templateOption,
+                                  companyOptions, *scheme, json);
+    }
 
     DesignCase designCase(*scheme);
     for (std::size_t i = 0; i < numberOptions.size(); ++i) {
@@ -146,7 +276,18 @@ int main(int argc, char* argv[]) {
         return Fail(json, fault.what(), kExitFailed);
     }
 
-    SizeOutput output{*run, *scheme, metric ? "metric" : "u.s.", listing, parser.isSet(listingOption)};
+    if (parser.isSet(reportOption)) {
+        if (run->recommended == nullptr)
+            return Fail(json, std::string(kNoSuitableValve) + ": no report written", kExitFailed);
+        const ReportData data = CaseReportData(*run, *scheme, CompanyTexts(parser, companyOptions));
+        try {
+            GenerateReport(TemplatePath(parser, templateOption), AbsolutePath(parser.value(reportOption)), data);
+        } catch (const ReportError& error) {
+            return Fail(json, error.what(), kExitFailed);
+        }
+    }
+
+    SizeOutput output{*run, *scheme, SchemeKey(*scheme), listing, parser.isSet(listingOption)};
     PrintLine(stdout, json ? FormatJson(output) : FormatText(output));
     return 0;
 }

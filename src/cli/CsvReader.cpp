@@ -1,0 +1,94 @@
+#include "CsvReader.h"
+
+CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(1 << 16) {}
+
+int CsvReader::Get() {
+    if (pending_ != -2) {
+        const int c = pending_;
+        pending_ = -2;
+        return c;
+    }
+    if (pos_ == size_) {
+        size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        pos_ = 0;
+        if (size_ == 0)
+            return EOF;
+    }
+    return static_cast<unsigned char>(buffer_[pos_++]);
+}
+
+bool CsvReader::Next(std::vector<std::string>& fields) {
+    fields.clear();
+    malformed_ = false;
+    if (first_) {
+        first_ = false;
+        const int a = Get();
+        if (a == 0xEF) {
+            const int b = Get();
+            const int c = Get();
+            if (!(b == 0xBB && c == 0xBF)) {
+                // Not a byte-order mark after all: keep what was read.
+                fields.emplace_back();
+                fields.back() += static_cast<char>(a);
+                if (b != EOF)
+                    fields.back() += static_cast<char>(b);
+                if (c != EOF)
+                    Unget(c);
+            }
+        } else if (a != EOF) {
+            Unget(a);
+        } else {
+            return false;
+        }
+    }
+
+    int c = Get();
+    if (c == EOF && fields.empty())
+        return false;
+    recordLine_ = currentLine_;
+    if (fields.empty())
+        fields.emplace_back();
+    bool quoted = false;
+    bool atFieldStart = fields.back().empty();
+    for (;; c = Get()) {
+        if (c == EOF) {
+            if (quoted)
+                malformed_ = true;
+            return true;
+        }
+        if (quoted) {
+            if (c == '"') {
+                const int next = Get();
+                if (next == '"') {
+                    fields.back() += '"';
+                } else {
+                    quoted = false;
+                    Unget(next);
+                }
+            } else {
+                if (c == '\n')
+                    ++currentLine_;
+                fields.back() += static_cast<char>(c);
+            }
+            continue;
+        }
+        if (c == '"' && atFieldStart) {
+            quoted = true;
+            atFieldStart = false;
+        } else if (c == ',') {
+            fields.emplace_back();
+            atFieldStart = true;
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r') {
+                const int next = Get();
+                if (next != '\n')
+                    Unget(next);
+            }
+            ++currentLine_;
+            return true;
+        } else {
+            fields.back() += static_cast<char>(c);
+            atFieldStart = false;
+        }
+    }
+}

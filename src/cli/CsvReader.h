@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Reads comma-separated records one at a time from a file: quoted fields may
+// hold commas, quotes ("") and line breaks; CR LF or LF end a record; a UTF-8
+// byte-order mark at the start is skipped. Nothing but the current record is
+// held in memory.
+class CsvReader {
+public:
+    explicit CsvReader(std::FILE* file);
+
+    // False at the end of the input. A record whose quotes never close is
+    // returned with `malformed` set.
+    bool Next(std::vector<std::string>& fields);
+    bool malformed() const { return malformed_; }
+    // The line on which the last record started (1-based).
+    long line() const { return recordLine_; }
+
+private:
+    int Get();
+    void Unget(int c) { pending_ = c; }
+
+    std::FILE* file_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t size_ = 0;
+    int pending_ = -2;
+    bool first_ = true;
+    bool malformed_ = false;
+    long currentLine_ = 1;
+    long recordLine_ = 0;
+};

@@ -1,0 +1,26 @@
+#include "ReportGenerator.h"
+
+#include "PlaceholderList.h"
+#include "ReportTemplate.h"
+#include "ReportWriter.h"
+#include "Substitute.h"
+#include "Windows1252.h"
+
+#include <vector>
+
+void GenerateReport(const std::string& templatePath, const std::string& outputPath, const ReportData& data) {
+    const std::array<std::string, kPlaceholderCount> replacements = BuildReplaceList(data);
+    std::vector<Substitution> substitutions;
+    substitutions.reserve(kPlaceholderCount + 1);
+    for (std::size_t i = 0; i < kPlaceholderCount; ++i)
+        substitutions.push_back({kPlaceholders[i], ToWindows1252(replacements[i])});
+    substitutions.push_back({kChartPlaceholder, ToWindows1252(data.chartSvg)});
+
+    const std::optional<std::string> bytes = ReadTemplateFile(templatePath);
+    if (!bytes)
+        throw ReportError("Cannot open file " + templatePath);
+    std::string report = Substitute(TemplateText(*bytes), substitutions);
+    report += "\r\n";
+    if (!WriteReportFile(outputPath, report))
+        throw ReportError("Cannot create file " + outputPath);
+}

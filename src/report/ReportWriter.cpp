@@ -1,0 +1,76 @@
+#include "ReportWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+struct TempFile {
+    int fd = -1;
+    std::string path;
+};
+
+// Like mkstemp, but with the permissions any newly created document gets
+// (0666 less the umask) rather than 0600, so the report opens like a file
+// saved by hand.
+TempFile CreateTempBeside(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    const std::string stem = (folder / name).string();
+
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = stem;
+        for (int i = 0; i < 8; ++i)
+            path += kLetters[pick(random)];
+        // O_EXCL also refuses a symbolic link planted at the name.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {fd, std::move(path)};
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    // Without this a crash soon after the rename can leave an empty report
+    // where the earlier one was.
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+} // namespace
+
+bool WriteReportFile(const std::string& path, std::string_view bytes) {
+    const std::filesystem::path target(path);
+    if (!target.has_filename())
+        return false;
+    TempFile temp = CreateTempBeside(target);
+    if (temp.fd < 0)
+        return false;
+    const bool written = WriteAll(temp.fd, bytes);
+    const bool closed = ::close(temp.fd) == 0;
+    if (written && closed && std::rename(temp.path.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temp.path.c_str());
+    return false;
+}

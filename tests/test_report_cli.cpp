@@ -1,0 +1,207 @@
+// tervex-size --report: the file it writes is the report the generator makes
+// for the same case, and it writes nothing when there is nothing to report.
+#include "DesignCase.h"
+#include "NumberText.h"
+#include "PlaceholderList.h"
+#include "ReportGenerator.h"
+#include "UnitScheme.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    process.waitForFinished(10000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A template holding every placeholder, each on a line of its own.
+QString WriteTemplate(const QTemporaryDir& dir) {
+    QByteArray bytes;
+    for (std::string_view placeholder : kPlaceholders)
+        bytes.append(placeholder.data(), static_cast<qsizetype>(placeholder.size())).append('\n');
+    const QString path = dir.filePath(QStringLiteral("template.htm"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the template");
+    return path;
+}
+
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+class SeparatorScope {
+public:
+    explicit SeparatorScope(const QString& separator) : saved_(numbertext::DecimalSeparator()) {
+        numbertext::SetDecimalSeparator(separator.toStdString());
+    }
+    ~SeparatorScope() { numbertext::SetDecimalSeparator(saved_); }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+private:
+    std::string saved_;
+};
+
+const char* const kCompanyOptions[9] = {"--application", "--engineer", "--company-name",
+                                        "--address1",    "--address2", "--contact",
+                                        "--phone",       "--email",    "--date"};
+
+} // namespace
+
+class TestReportCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheGeneratorsReport_data();
+    void writesTheGeneratorsReport();
+    void writesNoReport_data();
+    void writesNoReport();
+};
+
+void TestReportCli::writesTheGeneratorsReport_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QStringList>("company"); // an empty date: today's
+    QTest::addColumn<QString>("schemeName");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("dateLocale");
+    QTest::newRow("metric, all company texts")
+        << QStringLiteral("C.UTF-8") << QStringLiteral("metric")
+        << QStringList{QStringLiteral("Boiler 2 <b>north</b>"),
+                       QStringLiteral("Łucja Nowak"),
+                       QStringLiteral("Acme & Söhne"),
+                       QStringLiteral("Hauptstraße 1"),
+                       QStringLiteral("{date}"),
+                       QStringLiteral("R. Contact"),
+                       QStringLiteral("+49 30 1234"),
+                       QStringLiteral("r@example.com"),
+                       QStringLiteral("2025-02-01")}
+        << QStringLiteral("Metric") << QStringLiteral(".") << QStringLiteral("C");
+    QTest::newRow("U.S., today's date")
+        << QStringLiteral("C.UTF-8") << QStringLiteral("us") << QStringList(9) << QStringLiteral("U.S.")
+        << QStringLiteral(".") << QStringLiteral("C");
+    QTest::newRow("comma locale, today's date")
+        << QStringLiteral("de_DE.UTF-8") << QStringLiteral("metric") << QStringList(9)
+        << QStringLiteral("Metric") << QStringLiteral(",") << QStringLiteral("de_DE");
+}
+
+void TestReportCli::writesTheGeneratorsReport() {
+    QFETCH(QString, locale);
+    QFETCH(QString, units);
+    QFETCH(QStringList, company);
+    QFETCH(QString, schemeName);
+    QFETCH(QString, separator);
+    QFETCH(QString, dateLocale);
+    QTemporaryDir dir;
+    const QString templatePath = WriteTemplate(dir);
+    const QString reportPath = dir.filePath(QStringLiteral("report.htm"));
+    const QStringList sizing{QStringLiteral("--units"), units};
+    QStringList reporting{QStringLiteral("--report"), reportPath, QStringLiteral("--template"), templatePath};
+    for (int i = 0; i < 9; ++i) {
+        if (!company[i].isEmpty())
+            reporting << QString::fromLatin1(kCompanyOptions[i]) << company[i];
+    }
+
+    const QDate before = QDate::currentDate();
+    const Outcome r = Run(sizing + reporting, locale);
+    const QDate after = QDate::currentDate();
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, Run(sizing, locale).out);
+
+    const SeparatorScope scope(separator);
+    const DesignCase designCase(schemeName == QLatin1String("Metric") ? MetricScheme() : USScheme());
+    std::vector<std::string> listing;
+    const auto run = SizeValve(designCase.Inputs(), listing);
+    ReportData data;
+    for (std::size_t i = 0; i < 9; ++i)
+        data.company[i] = company[static_cast<int>(i)].toStdString();
+    const char* supplyKeys[] = {"htspec", "hpspec", "ctspec", "cpspec"};
+    for (std::size_t i = 0; i < 4; ++i)
+        data.supply[i] = designCase.Find(supplyKeys[i])->GetValUnits();
+    data.points = &run->points;
+    data.schemeName = schemeName.toStdString();
+    data.recommended = run->recommendedText;
+
+    const QByteArray written = ReadBytes(reportPath);
+    const QString expectedPath = dir.filePath(QStringLiteral("expected.htm"));
+    bool same = false;
+    for (const QDate& today : {before, after}) {
+        if (company[8].isEmpty())
+            data.company[8] = QLocale(dateLocale).toString(today, QLocale::ShortFormat).toStdString();
+        GenerateReport(Local(templatePath), Local(expectedPath), data);
+        same = same || written == ReadBytes(expectedPath);
+    }
+    if (!same)
+        QCOMPARE(written, ReadBytes(expectedPath));
+}
+
+void TestReportCli::writesNoReport_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("reportName");
+    QTest::addColumn<QString>("message"); // %T: the template's full path, %R: the report's
+    QTest::addColumn<bool>("json");
+    const QString noValve = QStringLiteral("No Suitable valve: no report written");
+    QTest::newRow("no suitable valve")
+        << QStringList{QStringLiteral("--flow"), QStringLiteral("9000")} << QStringLiteral("template.htm")
+        << QStringLiteral("report.htm") << noValve << false;
+    QTest::newRow("no suitable valve, JSON")
+        << QStringList{QStringLiteral("--flow"), QStringLiteral("9000"), QStringLiteral("--json")}
+        << QStringLiteral("template.htm") << QStringLiteral("report.htm") << noValve << true;
+    QTest::newRow("missing template")
+        << QStringList() << QStringLiteral("absent.htm") << QStringLiteral("report.htm")
+        << QStringLiteral("Cannot open file %T") << false;
+    QTest::newRow("report folder missing")
+        << QStringList{QStringLiteral("--json")} << QStringLiteral("template.htm")
+        << QStringLiteral("missing/report.htm") << QStringLiteral("Cannot create file %R") << true;
+}
+
+void TestReportCli::writesNoReport() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, templateName);
+    QFETCH(QString, reportName);
+    QFETCH(QString, message);
+    QFETCH(bool, json);
+    QTemporaryDir dir;
+    WriteTemplate(dir);
+    const QString templatePath = dir.filePath(templateName);
+    const QString reportPath = dir.filePath(reportName);
+    message.replace(QLatin1String("%T"), templatePath).replace(QLatin1String("%R"), reportPath);
+
+    const Outcome r = Run(arguments + QStringList{QStringLiteral("--report"), reportPath,
+                                                  QStringLiteral("--template"), templatePath});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.err), message + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(r.out),
+             json ? QStringLiteral("{\"error\": \"%1\"}\n").arg(message) : QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("template.htm")});
+}
+
+QTEST_GUILESS_MAIN(TestReportCli)
+#include "test_report_cli.moc"
