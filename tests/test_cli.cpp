@@ -78,7 +78,7 @@ void TestCli::defaultJson() {
         QCOMPARE(c[QStringLiteral("case")].toString(), QString::fromLatin1(names[j]));
         QCOMPARE(Exact(c[QStringLiteral("angle")].toDouble()), QString::fromLatin1(angles[j]));
         QCOMPARE(c[QStringLiteral("outlet_temp")].toDouble(), 313.0 + 10 * j);
-        QCOMPARE(c.size(), 17);
+        QCOMPARE(c.size(), 20); // 16 values and their case name, plus Cv beside each Kv
     }
     QCOMPARE(Exact(cases[1].toObject()[QStringLiteral("actual_hot_flow")].toDouble()),
              QStringLiteral("4.019432853554666"));

@@ -1,5 +1,7 @@
 #include "CaseReport.h"
 
+#include "ChartFigure.h"
+
 #include "EValue.h"
 #include "SizeOutput.h"
 #include "SizingEngine.h"
@@ -15,5 +17,6 @@ ReportData CaseReportData(const SizingRun& run, const unitscheme& scheme, const 
     data.points = &run.points;
     data.schemeName = SchemeCaption(scheme);
     data.recommended = run.recommendedText;
+    data.chartSvg = ValveChartSvg(run, scheme);
     return data;
 }

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
+#include "ValveChart.h"
 
 #include <algorithm>
 
@@ -98,11 +99,13 @@ std::string FormatText(const SizeOutput& o) {
                });
     out += "\n";
 
-    std::vector<std::vector<std::string>> rows{{"Case", "Outlet", "Hot flow", "Cold flow", "Hot Kv", "Cold Kv",
+    std::vector<std::vector<std::string>> rows{{"Case", "Outlet", "Hot flow", "Cold flow", "Hot Kv (Cv)", "Cold Kv (Cv)",
                                                 "Angle", "Actual flow", "Cold P drop", "Hot P drop"}};
     for (std::size_t j = 0; j < 3; ++j) {
         const ApplicationPoint& p = run.points[j];
-        const auto unitless = [](const EValue& v) { return numbertext::Format(v.GetRawVal(), 2); };
+        const auto unitless = [](const EValue& v) {
+            return numbertext::Format(v.GetRawVal(), 2) + " (" + numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
+        };
         rows.push_back({kCaseNames[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
                         Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
                         Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
@@ -111,7 +114,13 @@ std::string FormatText(const SizeOutput& o) {
                         shown(p.coldPDrop.GetRawVal(), "Pressure"), shown(p.hotPDrop.GetRawVal(), "Pressure")});
     }
     Table(out, rows);
-    out += "Kv in m³/h at 1 bar; the normal case decides the model.";
+    out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";
+    const std::vector<std::string> notes = OperatingNotes(run);
+    if (!notes.empty()) {
+        out += "\n\nNotes:";
+        for (const std::string& note : notes)
+            out += "\n- " + note;
+    }
     if (o.withListing) {
         out += "\n\n";
         for (std::size_t i = 0; i < o.listing.size(); ++i) {
@@ -139,6 +148,11 @@ std::string FormatJson(const SizeOutput& o) {
 
     w.Key("results");
     WriteResultsJson(w, run, o.scheme);
+    w.Key("notes");
+    w.BeginArray();
+    for (const std::string& note : OperatingNotes(run))
+        w.String(note);
+    w.EndArray();
 
     w.Key("cases");
     w.BeginArray();
@@ -168,6 +182,10 @@ std::string FormatJson(const SizeOutput& o) {
         for (const auto& [key, value] : values) {
             w.Key(key);
             w.Number(value->GetRawVal());
+            if (value == &p.hotKv || value == &p.coldKv || value == &p.totalKv) {
+                w.Key(value == &p.hotKv ? "hot_cv" : value == &p.coldKv ? "cold_cv" : "total_cv");
+                w.Number(KvToCv(value->GetRawVal()));
+            }
         }
         w.EndObject();
     }
