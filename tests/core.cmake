@@ -1,7 +1,7 @@
 tervex_add_test(test_numbertext SOURCES test_numbertext.cpp LIBS tervex_common)
 tervex_add_test(test_units SOURCES test_units.cpp LIBS tervex_common)
 tervex_add_test(test_sizing SOURCES test_sizing.cpp LIBS tervex_sizing)
-tervex_add_test(test_cli SOURCES test_cli.cpp LIBS Qt6::Core)
+tervex_add_test(test_cli SOURCES test_cli.cpp LIBS tervex_common)
 target_compile_definitions(test_cli PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_cli tervex-size)
 tervex_add_test(test_chart SOURCES test_chart.cpp LIBS tervex_sizing)

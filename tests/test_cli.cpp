@@ -1,5 +1,6 @@
 // Runs the real tervex-size and checks what a script would rely on: exit
 // codes, the messages, and the JSON.
+#include "TestSupport.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,20 +11,10 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 Outcome Run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
-    process.waitForFinished(10000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunTervexSize(arguments, locale);
 }
 
 QJsonObject Json(const Outcome& outcome) {

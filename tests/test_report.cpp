@@ -1,5 +1,6 @@
 // The report generator, checked by the exact bytes of the reports it writes
 // from small templates for the default sizing run.
+#include "TestSupport.h"
 #include "NumberText.h"
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
@@ -46,19 +47,6 @@ QMap<QString, QByteArray> Snapshot(const QString& root) {
     }
     return entries;
 }
-
-class SeparatorScope {
-public:
-    explicit SeparatorScope(const QString& separator) : saved_(numbertext::DecimalSeparator()) {
-        numbertext::SetDecimalSeparator(separator.toStdString());
-    }
-    ~SeparatorScope() { numbertext::SetDecimalSeparator(saved_); }
-    SeparatorScope(const SeparatorScope&) = delete;
-    SeparatorScope& operator=(const SeparatorScope&) = delete;
-
-private:
-    std::string saved_;
-};
 
 // Gives the values the report reads from each point the unit of `scheme`, or none.
 void ShowPointsIn(std::array<ApplicationPoint, 3>& points, const unitscheme* scheme) {

@@ -1,5 +1,6 @@
 // tervex-size --report: the file it writes is the report the generator makes
 // for the same case, and it writes nothing when there is nothing to report.
+#include "TestSupport.h"
 #include "DesignCase.h"
 #include "NumberText.h"
 #include "PlaceholderList.h"
@@ -16,20 +17,10 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 Outcome Run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
-    process.waitForFinished(10000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunTervexSize(arguments, locale);
 }
 
 QByteArray ReadBytes(const QString& path) {
@@ -52,19 +43,6 @@ QString WriteTemplate(const QTemporaryDir& dir) {
 std::string Local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
-
-class SeparatorScope {
-public:
-    explicit SeparatorScope(const QString& separator) : saved_(numbertext::DecimalSeparator()) {
-        numbertext::SetDecimalSeparator(separator.toStdString());
-    }
-    ~SeparatorScope() { numbertext::SetDecimalSeparator(saved_); }
-    SeparatorScope(const SeparatorScope&) = delete;
-    SeparatorScope& operator=(const SeparatorScope&) = delete;
-
-private:
-    std::string saved_;
-};
 
 const char* const kCompanyOptions[9] = {"--application", "--engineer", "--company-name",
                                         "--address1",    "--address2", "--contact",

@@ -1,0 +1,45 @@
+#pragma once
+
+// Small helpers shared by the test suites.
+
+#include "NumberText.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+// What a run of tervex-size printed and returned.
+struct CliOutcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+#ifdef TERVEX_SIZE_EXE
+inline CliOutcome RunTervexSize(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    process.waitForFinished(10000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+#endif
+
+// Sets the regional decimal separator for one test and restores it after.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(const QString& separator) : saved_(numbertext::DecimalSeparator()) {
+        numbertext::SetDecimalSeparator(separator.toStdString());
+    }
+    ~SeparatorScope() { numbertext::SetDecimalSeparator(saved_); }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+private:
+    std::string saved_;
+};
