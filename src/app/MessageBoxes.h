@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+inline constexpr const char* kApplicationTitle = "Tervex Valve Sizing Utility";
+
+// Where the window's messages go: the real boxes, or a recorder in tests.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // One of the program's own messages: the text and an OK button.
+    virtual void ShowMessage(const QString& text) = 0;
+    // An error that ended a handler, already in its final wording.
+    virtual void ShowError(const QString& text) = 0;
+};
+
+// The wording of the error box: a full stop is added unless the message
+// already ends in one, or in a blank or other character that sorts before it.
+QString ErrorBoxText(const QString& message);

@@ -1,0 +1,326 @@
+#include "TForm1.h"
+
+#include "ui_mainform.h"
+
+#include "ApplyUnitScheme.h"
+#include "DesignFields.h"
+#include "DesktopShell.h"
+#include "MessageBoxes.h"
+#include "ReportGenerator.h"
+#include "SizingEngine.h"
+#include "TSmartEdit.h"
+#include "TUprightTabStyle.h"
+#include "UnitScheme.h"
+#include "ValveCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLayout>
+#include <QLocale>
+#include <QTabBar>
+#include <QTimer>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClientWidth = 710;
+constexpr int kClientHeight = 531;
+constexpr int kWindowFontPixels = 11;
+// The report's pictures are copied by a script; give it a moment before the
+// browser asks for them.
+constexpr int kReportOpenDelayMs = 200;
+
+// The designed layout is tight: captions and unit labels only fit beside each
+// other with narrow Arial-like metrics. Where no such font is installed, the
+// font matcher falls back to the desktop's sans-serif.
+QFont WindowFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kWindowFontPixels);
+    return font;
+}
+
+} // namespace
+
+// The pictures live in a static library; make sure its resources are linked in.
+static void InitResources() {
+    Q_INIT_RESOURCE(tervex);
+}
+
+template <typename Handler> void TForm1::Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+TForm1::TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), shell_(shell), messages_(messages) {
+    InitResources();
+    // Before the controls exist: styled controls take their font from their
+    // parent once, when they are built, and ignore later changes.
+    setFont(WindowFont());
+    ui_->setupUi(this);
+    BuildWindow();
+    ConnectHandlers();
+    BuildUnitSchemes();
+    BuildCatalogue();
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildWindow() {
+    // The menu keeps the desktop's own menu font.
+    ui_->MainMenu1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(kClientWidth, kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(14, 11);
+
+    // Owned by the window, so it outlives the tab bar that uses it.
+    auto* tabStyle = new TUprightTabStyle;
+    tabStyle->setParent(this);
+    ui_->pcTabs->tabBar()->setStyle(tabStyle);
+    ui_->pcTabs->setTabVisible(ui_->pcTabs->indexOf(ui_->tsResults), false);
+    ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
+    ui_->Website1->setText(QString::fromUtf8(kWebSiteAddress));
+    for (QTextEdit* strip : {ui_->RichEdit1, ui_->RichEdit2}) {
+        strip->document()->setDocumentMargin(1);
+        strip->viewport()->setCursor(Qt::ArrowCursor);
+    }
+    FitCaptions();
+}
+
+// Captions are sized to their text, as the colour behind them must end with
+// it; right-aligned ones keep their right edge next to their field.
+void TForm1::FitCaptions() {
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        if (!caption->property("autoSize").toBool())
+            continue;
+        const QRect designed = caption->geometry();
+        caption->ensurePolished();
+        caption->adjustSize();
+        if (caption->alignment() & Qt::AlignRight) {
+            caption->move(designed.right() + 1 - caption->width(),
+                          designed.top() + (designed.height() - caption->height()) / 2);
+        } else {
+            caption->move(designed.topLeft());
+        }
+    }
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui_->cbUnits, &QComboBox::currentTextChanged, this, &TForm1::cbUnitsChange);
+    connect(ui_->btReport, &QPushButton::clicked, this, &TForm1::btReportClick);
+    connect(ui_->btHelp, &QPushButton::clicked, this, &TForm1::btHelpClick);
+    connect(ui_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(ui_->Help1, &QAction::triggered, this, &TForm1::HelpClick);
+    connect(ui_->Website1, &QAction::triggered, this, &TForm1::WebsiteClick);
+}
+
+void TForm1::FormCreate() {
+    struct Binding {
+        std::string_view key;
+        TSmartEdit* field;
+        QLabel* label;
+    };
+    const Binding bindings[] = {
+        {"hpspec", ui_->tbHotPressureSpec, ui_->lbHotPressure},
+        {"htspec", ui_->tbHotTempSpec, ui_->lbHotTemp},
+        {"cpspec", ui_->tbColdPressureSpec, ui_->lbColdPressure},
+        {"ctspec", ui_->tbColdTempSpec, ui_->lbColdTemp},
+        {"otmin", ui_->tbOutTempMin, ui_->lbOutTempMin},
+        {"otspec", ui_->tbOutTempSpec, ui_->lbOutTemp},
+        {"otmax", ui_->tbOutTempMax, ui_->lbOutTempMax},
+        {"ofspec", ui_->tbOutFlowSpec, ui_->lbOutFlow},
+        {"ofact", ui_->tbActualFlow, ui_->lbActualFlow},
+        {"cpdrop", ui_->tbActualPDropCold, ui_->lbActualPDropCold},
+        {"hpdrop", ui_->tbActualPDropHot, ui_->lbActualPDropHot},
+        {"angleact", ui_->tbAngle, ui_->lbAngle},
+        {"pspecc", ui_->tbColdPDrop, ui_->lbColdPDrop},
+        {"pspech", ui_->tbHotPDrop, ui_->lbHotPDrop},
+    };
+    const auto bindingOf = [&bindings](std::string_view key) -> const Binding& {
+        for (const Binding& binding : bindings) {
+            if (binding.key == key)
+                return binding;
+        }
+        throw std::logic_error("no control for the design field " + std::string(key));
+    };
+
+    for (const DesignField& design : kDesignFields)
+        fields_.SetItem(design.key, bindingOf(design.key).field);
+    for (const DesignField& design : kDesignFields)
+        fields_.GetItem(design.key)->SetValueType(design.dimension);
+    for (const DesignField& design : kDesignFields)
+        fields_.GetItem(design.key)->SetLabel(bindingOf(design.key).label);
+
+    ApplyUnitScheme("Metric", fields_);
+
+    for (std::string_view key : kEntryRangeOrder) {
+        const DesignField& design = FindDesignField(key);
+        TSmartEdit* field = fields_.GetItem(key);
+        field->SetMinVal(design.min);
+        field->SetMaxVal(design.max);
+        field->ShowValueRange();
+    }
+    for (std::string_view key : kResultRangeOrder) {
+        const DesignField& design = FindDesignField(key);
+        TSmartEdit* field = fields_.GetItem(key);
+        field->SetMinVal(design.min);
+        field->SetMaxVal(design.max);
+    }
+
+    const QString programPath = QCoreApplication::applicationFilePath();
+    programFolder_ = programPath.left(programPath.lastIndexOf(u'/') + 1);
+
+    // Linux desktops rarely set TEMP; only a TEMP set to nothing is taken as
+    // the user switching reports off.
+    if (!qEnvironmentVariableIsSet("TEMP")) {
+        tempFolder_ = QDir::tempPath();
+        reportsEnabled_ = true;
+    } else {
+        tempFolder_ = qEnvironmentVariable("TEMP");
+        reportsEnabled_ = !tempFolder_.isEmpty();
+        if (!reportsEnabled_)
+            messages_.ShowMessage(QStringLiteral("No TEMP path defined.\nReports will be disabled"));
+    }
+    shell_.setFolders(programFolder_, tempFolder_);
+}
+
+QString TForm1::ReportPath() const {
+    return QDir::cleanPath(tempFolder_ + QStringLiteral("/report.htm"));
+}
+
+void TForm1::Button1Click() {
+    Guarded([this] {
+        std::optional<QString> failure;
+        const double cold = ui_->tbColdTempSpec->GetRawVal();
+        const double hot = ui_->tbHotTempSpec->GetRawVal();
+        if (!(hot >= cold))
+            failure = QString::fromUtf8(kMsgHotNotAboveCold);
+
+        // Each comparison reads the supply again: a read commits the text, and
+        // the checks must see exactly what the sizing will read afterwards.
+        TSmartEdit* const outlets[] = {ui_->tbOutTempMin, ui_->tbOutTempSpec, ui_->tbOutTempMax};
+        for (TSmartEdit* outlet : outlets) {
+            if (failure)
+                break;
+            const double coldAgain = ui_->tbColdTempSpec->GetRawVal();
+            if (outlet->GetRawVal() < coldAgain)
+                failure = QString::fromUtf8(kMsgColdNotBelowOutlet);
+        }
+        for (TSmartEdit* outlet : outlets) {
+            if (failure)
+                break;
+            const double hotAgain = ui_->tbHotTempSpec->GetRawVal();
+            if (outlet->GetRawVal() > hotAgain)
+                failure = QString::fromUtf8(kMsgHotNotAboveOutlet);
+        }
+
+        if (failure) {
+            messages_.ShowMessage(*failure);
+        } else {
+            SizingInputs in;
+            in.outletTempMin = ui_->tbOutTempMin->GetRawVal();
+            in.outletTempSpec = ui_->tbOutTempSpec->GetRawVal();
+            in.outletTempMax = ui_->tbOutTempMax->GetRawVal();
+            in.hotTemp = ui_->tbHotTempSpec->GetRawVal();
+            in.coldTemp = ui_->tbColdTempSpec->GetRawVal();
+            in.hotPressure = ui_->tbHotPressureSpec->GetRawVal();
+            in.coldPressure = ui_->tbColdPressureSpec->GetRawVal();
+            in.coldFraction = ui_->tbColdPDrop->GetRawVal();
+            in.hotFraction = ui_->tbHotPDrop->GetRawVal();
+            in.outletFlow = ui_->tbOutFlowSpec->GetRawVal();
+
+            // A fault leaves the page, the report button and the previous run
+            // exactly as they were.
+            std::vector<std::string> listing;
+            std::unique_ptr<SizingRun> run = SizeValve(in, listing);
+
+            for (const std::string& line : listing)
+                ui_->memoResults->appendPlainText(QString::fromStdString(line));
+            ui_->tbRecommendedValve->setText(QString::fromStdString(run->recommendedText));
+            TSmartEdit* const results[] = {ui_->tbActualFlow, ui_->tbActualPDropCold, ui_->tbActualPDropHot,
+                                           ui_->tbAngle};
+            if (run->recommended != nullptr) {
+                ui_->tbActualFlow->ShowRawVal(run->actualFlow);
+                ui_->tbActualPDropCold->ShowRawVal(run->actualPDropCold);
+                ui_->tbActualPDropHot->ShowRawVal(run->actualPDropHot);
+                ui_->tbAngle->ShowRawVal(run->angle);
+            } else {
+                for (TSmartEdit* result : results)
+                    result->setText(QStringLiteral("???"));
+            }
+            ui_->btReport->setEnabled(run->recommended != nullptr && reportsEnabled_);
+            lastRun_ = std::move(run);
+        }
+
+        ui_->tbDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    });
+}
+
+void TForm1::cbUnitsChange(const QString& text) {
+    Guarded([this, &text] { ApplyUnitScheme(text.toStdString(), fields_); });
+}
+
+void TForm1::btReportClick() {
+    Guarded([this] {
+        if (lastRun_ == nullptr)
+            return;
+        ReportData data;
+        const QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
+                                            ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
+                                            ui_->tbPhone,       ui_->tbEmail,    ui_->tbDate};
+        for (std::size_t i = 0; i < data.company.size(); ++i)
+            data.company[i] = company[i]->text().toStdString();
+        const TSmartEdit* const supply[] = {ui_->tbHotTempSpec, ui_->tbHotPressureSpec, ui_->tbColdTempSpec,
+                                            ui_->tbColdPressureSpec};
+        for (std::size_t i = 0; i < data.supply.size(); ++i)
+            data.supply[i] = supply[i]->GetValUnits().toStdString();
+        data.points = &lastRun_->points;
+        data.schemeName = ui_->cbUnits->currentText().toStdString();
+        data.recommended = ui_->tbRecommendedValve->text().toStdString();
+
+        const QString reportPath = ReportPath();
+        GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
+                       reportPath.toStdString(), data);
+
+        shell_.runScript(QStringLiteral("copyimages"));
+        QTimer::singleShot(kReportOpenDelayMs, this, [this, reportPath] { shell_.openDocument(reportPath); });
+    });
+}
+
+void TForm1::Exit1Click() {
+    Guarded([this] {
+        shell_.runScript(QStringLiteral("delimages"));
+        QCoreApplication::quit();
+    });
+}
+
+void TForm1::HelpClick() {
+    Guarded([this] { shell_.openDocument(programFolder_ + QStringLiteral("helpfiles/helpscreen.htm")); });
+}
+
+void TForm1::WebsiteClick() {
+    Guarded([this] { shell_.openAddress(QString::fromUtf8(kWebSiteAddress)); });
+}
+
+void TForm1::btHelpClick() {
+    HelpClick();
+}
+
+void TForm1::ShowException(const std::exception& error) {
+    messages_.ShowError(ErrorBoxText(QString::fromUtf8(error.what())));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "TStringMap.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class DesktopShell;
+class MessageBoxes;
+class TSmartEdit;
+struct SizingRun;
+
+namespace Ui {
+class TForm1;
+}
+
+inline constexpr const char* kWebSiteAddress = "www.brenlow.com";
+
+// The program's one window: the sizing page, the hidden results page and the
+// company page. It owns the program-wide state that start-up works out.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows a message box before the window is shown when reports are not
+    // possible.
+    TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const TStringMap<TSmartEdit>& Fields() const { return fields_; }
+    const QString& ProgramFolder() const { return programFolder_; }
+    const QString& TempFolder() const { return tempFolder_; }
+    bool ReportsEnabled() const { return reportsEnabled_; }
+    QString ReportPath() const;
+    // The last sizing run that completed; null before the first.
+    const SizingRun* LastRun() const { return lastRun_.get(); }
+
+private:
+    void BuildWindow();
+    void FitCaptions();
+    void ConnectHandlers();
+    void FormCreate();
+
+    void Button1Click();
+    void cbUnitsChange(const QString& text);
+    void btReportClick();
+    void Exit1Click();
+    void HelpClick();
+    void WebsiteClick();
+    void btHelpClick();
+
+    void ShowException(const std::exception& error);
+    template <typename Handler> void Guarded(Handler&& handler);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    DesktopShell& shell_;
+    MessageBoxes& messages_;
+    TStringMap<TSmartEdit> fields_;
+    QString programFolder_;
+    QString tempFolder_;
+    bool reportsEnabled_ = false;
+    std::unique_ptr<SizingRun> lastRun_;
+};

@@ -1,0 +1,670 @@
+#include "ApplyUnitScheme.h"
+#include "MessageBoxes.h"
+#include "RecordingMessages.h"
+#include "RecordingShell.h"
+#include "SizingEngine.h"
+#include "TForm1.h"
+#include "TSmartEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString Today() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+// Sets or unsets an environment variable for as long as it lives.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, std::optional<QByteArray> value) : name_(name) {
+        if (qEnvironmentVariableIsSet(name))
+            saved_ = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        if (saved_)
+            qputenv(name_, *saved_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<QByteArray> saved_;
+};
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void errorBoxWording_data();
+    void errorBoxWording();
+    void frame();
+    void menu();
+    void picturesLoad_data();
+    void picturesLoad();
+    void keyboardOrder();
+    void defaultsAfterStartUp_data();
+    void defaultsAfterStartUp();
+
+    void defaultSizing();
+    void temperatureChecks_data();
+    void temperatureChecks();
+    void failedCheckKeepsEarlierRun();
+    void secondRun_data();
+    void secondRun();
+    void resultBeyondItsFieldRangeIsShown();
+    void rejectedEntryIsRestoredAndUsed();
+    void unitSwitch();
+
+    void reportFolder_data();
+    void reportFolder();
+    void shellRequests_data();
+    void shellRequests();
+    void exitEndsTheProgram();
+    void reportIsWrittenThenOpened();
+    void reportFolderThatCannotBeWritten();
+
+private:
+    void Start();
+    template <typename T = TSmartEdit> T* Get(const char* name) const {
+        T* child = form_->findChild<T*>(QString::fromUtf8(name));
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return child;
+    }
+    void Type(const char* field, const QString& text) const;
+    void Press(const char* button) const;
+    QString Text(const char* field) const { return Get<QLineEdit>(field)->text(); }
+    int MemoLines() const;
+
+    std::unique_ptr<QTemporaryDir> reportDir_;
+    std::unique_ptr<EnvironmentOverride> temp_;
+    std::unique_ptr<RecordingShell> shell_;
+    std::unique_ptr<RecordingMessages> messages_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestWindow::init() {
+    reportDir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(reportDir_->isValid());
+    temp_ = std::make_unique<EnvironmentOverride>("TEMP", QFile::encodeName(reportDir_->path()));
+    Start();
+}
+
+void TestWindow::cleanup() {
+    form_.reset();
+    temp_.reset();
+    reportDir_.reset();
+}
+
+// Builds and shows a window with the current environment, as the program
+// would at start-up.
+void TestWindow::Start() {
+    form_.reset();
+    ResetUnitsInitialised();
+    shell_ = std::make_unique<RecordingShell>();
+    messages_ = std::make_unique<RecordingMessages>();
+    form_ = std::make_unique<TForm1>(*shell_, *messages_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestWindow::Type(const char* field, const QString& text) const {
+    QLineEdit* edit = Get<QLineEdit>(field);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void TestWindow::Press(const char* button) const {
+    QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton);
+}
+
+int TestWindow::MemoLines() const {
+    const QString text = Get<QPlainTextEdit>("memoResults")->toPlainText();
+    return text.isEmpty() ? 0 : static_cast<int>(text.count(u'\n')) + 1;
+}
+
+void TestWindow::errorBoxWording_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Floating point division by zero"
+                            << "Floating point division by zero.";
+    QTest::newRow("digit") << "Error 42"
+                           << "Error 42.";
+    QTest::newRow("slash sorts after the full stop") << "Cannot create file /tmp/"
+                                                     << "Cannot create file /tmp/.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("hyphen sorts before it") << "Half-"
+                                            << "Half-";
+    QTest::newRow("blank") << "Trailing "
+                           << "Trailing ";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestWindow::errorBoxWording() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void TestWindow::frame() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v1.05"));
+    QCOMPARE(form_->centralWidget()->size(), QSize(710, 531));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form_->pos(), QPoint(14, 11));
+
+    auto* tabs = Get<QTabWidget>("pcTabs");
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 710, 481));
+    QCOMPARE(tabs->tabPosition(), QTabWidget::West);
+    QCOMPARE(tabs->currentWidget(), Get<QWidget>("tsPlant"));
+    QVERIFY(tabs->isTabVisible(0));
+    QVERIFY(!tabs->isTabVisible(tabs->indexOf(Get<QWidget>("tsResults"))));
+    QVERIFY(tabs->isTabVisible(2));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY(tabs->tabText(i).isEmpty());
+
+    auto* schematic = Get<QLabel>("Image3");
+    QCOMPARE(schematic->pos(), QPoint(-120, 144));
+    QCOMPARE(schematic->pixmap().size(), QSize(826, 303));
+
+    auto* warning = Get<QTextEdit>("RichEdit1");
+    QVERIFY(warning->isReadOnly());
+    QCOMPARE(warning->geometry(), QRect(8, 482, 697, 20));
+    QVERIFY(warning->toPlainText().startsWith(QStringLiteral("Refer to Brenlow Datasheets")));
+    QCOMPARE(warning->font().family(), QStringLiteral("Arial"));
+    QVERIFY(warning->font().bold());
+    QCOMPARE(warning->font().pixelSize(), 12);
+    QVERIFY(Get<QTextEdit>("RichEdit2")->isReadOnly());
+    QCOMPARE(Get<QTextEdit>("RichEdit2")->font().pixelSize(), 9);
+}
+
+void TestWindow::menu() {
+    const QList<QAction*> menus = form_->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    QStringList items;
+    for (QAction* menu : menus) {
+        for (QAction* item : menu->menu()->actions()) {
+            items.append(item->text());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+    }
+    QCOMPARE(items, (QStringList{"Exit", "www.brenlow.com", "Help"}));
+}
+
+void TestWindow::picturesLoad_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("schematic") << ":/images/schematic.jpg" << QSize(826, 303);
+    for (const char* tab : {"help", "plant", "results", "company", "chart"})
+        QTest::addRow("tab %s", tab) << QStringLiteral(":/images/tab_%1.png").arg(QLatin1String(tab))
+                                     << QSize(64, 64);
+}
+
+void TestWindow::picturesLoad() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+}
+
+void TestWindow::keyboardOrder() {
+    const QStringList expected{"cbUnits",
+                               "tbColdPressureSpec",
+                               "tbColdTempSpec",
+                               "tbColdPDrop",
+                               "tbHotPressureSpec",
+                               "tbHotTempSpec",
+                               "tbHotPDrop",
+                               "tbOutFlowSpec",
+                               "tbOutTempMax",
+                               "tbOutTempSpec",
+                               "tbOutTempMin",
+                               "Button1",
+                               "btReport",
+                               "btHelp",
+                               "tbApplication",
+                               "tbEngineer",
+                               "tbCompanyName",
+                               "tbAddress1",
+                               "tbAddress2",
+                               "tbContact",
+                               "tbPhone",
+                               "tbEmail",
+                               "tbDate"};
+    const QStringList notTabStops{"tbRecommendedValve", "tbActualFlow", "tbActualPDropCold",
+                                  "tbActualPDropHot",   "tbAngle",      "RichEdit1",
+                                  "RichEdit2"};
+    QStringList order;
+    QWidget* widget = Get<QWidget>("cbUnits");
+    do {
+        if (expected.contains(widget->objectName()))
+            order.append(widget->objectName());
+        QVERIFY2(!notTabStops.contains(widget->objectName()) || !(widget->focusPolicy() & Qt::TabFocus),
+                 qPrintable(widget->objectName()));
+        widget = widget->nextInFocusChain();
+    } while (widget != Get<QWidget>("cbUnits"));
+    QCOMPARE(order, expected);
+
+    // The tooltips tell the entry fields apart where their captions repeat.
+    QCOMPARE(Get("tbColdPressureSpec")->toolTip(), QStringLiteral("Cold Supply Pressure at Valve"));
+    QCOMPARE(Get("tbHotPDrop")->toolTip(),
+             QStringLiteral("Allowable proportion of temperature to be dropped across hot port"));
+}
+
+void TestWindow::defaultsAfterStartUp_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("raw");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("hot pressure") << "tbHotPressureSpec"
+                                  << "4.00" << 4.0 << "[0 ... 16] bar";
+    QTest::newRow("hot temperature") << "tbHotTempSpec"
+                                     << "80.00" << 353.0 << "[0 ... 100] °C";
+    QTest::newRow("cold pressure") << "tbColdPressureSpec"
+                                   << "4.00" << 4.0 << "[0 ... 16] bar";
+    QTest::newRow("cold temperature") << "tbColdTempSpec"
+                                      << "20.00" << 293.0 << "[0 ... 100] °C";
+    QTest::newRow("minimum outlet") << "tbOutTempMin"
+                                    << "40.00" << 313.0 << "[0 ... 100] °C";
+    QTest::newRow("normal outlet") << "tbOutTempSpec"
+                                   << "50.00" << 323.0 << "[0 ... 100] °C";
+    QTest::newRow("maximum outlet") << "tbOutTempMax"
+                                    << "60.00" << 333.0 << "[0 ... 100] °C";
+    QTest::newRow("required flow") << "tbOutFlowSpec"
+                                   << "100.00" << 6.0 << "[0 ... 9000] lpm";
+    QTest::newRow("cold drop") << "tbColdPDrop"
+                               << "35.00" << 0.35 << "[0 ... 100] %";
+    QTest::newRow("hot drop") << "tbHotPDrop"
+                              << "35.00" << 0.35 << "[0 ... 100] %";
+    QTest::newRow("actual flow") << "tbActualFlow"
+                                 << "???" << 0.0 << "lpm";
+    QTest::newRow("actual cold drop") << "tbActualPDropCold"
+                                      << "???" << 0.0 << "bar";
+    QTest::newRow("actual hot drop") << "tbActualPDropHot"
+                                     << "???" << 0.0 << "bar";
+    QTest::newRow("angle") << "tbAngle"
+                           << "???" << 0.0 << "°";
+}
+
+void TestWindow::defaultsAfterStartUp() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, raw);
+    QFETCH(QString, label);
+
+    TSmartEdit* edit = Get(field.toUtf8().constData());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->Value().GetRawVal(), raw);
+    QVERIFY(edit->Label() != nullptr);
+    QCOMPARE(edit->Label()->text(), label);
+
+    QCOMPARE(form_->Fields().Count(), 14);
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("???"));
+    QVERIFY(!Get<QPushButton>("btReport")->isEnabled());
+    QCOMPARE(MemoLines(), 0);
+    QVERIFY(messages_->messages.isEmpty());
+    QVERIFY(form_->ProgramFolder().endsWith(u'/'));
+    QCOMPARE(QDir(form_->ProgramFolder()).canonicalPath(),
+             QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+}
+
+void TestWindow::defaultSizing() {
+    Type("tbDate", QStringLiteral("typed by hand"));
+    Press("Button1");
+
+    QCOMPARE(messages_->messages, QStringList());
+    QCOMPARE(messages_->errors, QStringList());
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("134.00"));
+    QCOMPARE(Text("tbActualPDropCold"), QStringLiteral("1.40"));
+    QCOMPARE(Text("tbActualPDropHot"), QStringLiteral("1.40"));
+    QCOMPARE(Text("tbAngle"), QStringLiteral("160.00"));
+    QCOMPARE(Get("tbActualFlow")->Label()->text(), QStringLiteral("lpm"));
+    QCOMPARE(MemoLines(), 14);
+    QCOMPARE(Get<QPlainTextEdit>("memoResults")->toPlainText().section(u'\n', 0, 0).trimmed(),
+             QStringLiteral("*** Case Analysis ***"));
+    QCOMPARE(Text("tbDate"), Today());
+    QVERIFY(Get<QPushButton>("btReport")->isEnabled());
+    QVERIFY(form_->LastRun() != nullptr);
+}
+
+void TestWindow::temperatureChecks_data() {
+    QTest::addColumn<QString>("cold");
+    QTest::addColumn<QString>("hot");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("hot below cold, outlets wrong too") << "20"
+                                                       << "15"
+                                                       << "60"
+                                                       << "40" << kMsgHotNotAboveCold;
+    QTest::newRow("cold above the minimum outlet") << "45"
+                                                   << "80"
+                                                   << "60"
+                                                   << "40" << kMsgColdNotBelowOutlet;
+    QTest::newRow("cold check before hot check") << "45"
+                                                 << "55"
+                                                 << "60"
+                                                 << "40" << kMsgColdNotBelowOutlet;
+    QTest::newRow("hot below the maximum outlet") << "20"
+                                                  << "55"
+                                                  << "60"
+                                                  << "40" << kMsgHotNotAboveOutlet;
+    QTest::newRow("outlets equal to the supplies") << "40"
+                                                   << "60"
+                                                   << "60"
+                                                   << "40"
+                                                   << "";
+}
+
+void TestWindow::temperatureChecks() {
+    QFETCH(QString, cold);
+    QFETCH(QString, hot);
+    QFETCH(QString, maximum);
+    QFETCH(QString, minimum);
+    QFETCH(QString, message);
+
+    Type("tbColdTempSpec", cold);
+    Type("tbHotTempSpec", hot);
+    Type("tbOutTempMax", maximum);
+    Type("tbOutTempMin", minimum);
+    Type("tbDate", QStringLiteral("typed by hand"));
+    Press("Button1");
+
+    QCOMPARE(messages_->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(messages_->errors, QStringList());
+    QCOMPARE(Text("tbDate"), Today());
+    if (message.isEmpty()) {
+        QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    } else {
+        QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("???"));
+        QCOMPARE(Text("tbActualFlow"), QStringLiteral("???"));
+        QCOMPARE(MemoLines(), 0);
+        QVERIFY(!Get<QPushButton>("btReport")->isEnabled());
+        QVERIFY(form_->LastRun() == nullptr);
+    }
+}
+
+void TestWindow::failedCheckKeepsEarlierRun() {
+    Press("Button1");
+    const SizingRun* run = form_->LastRun();
+
+    Type("tbHotTempSpec", QStringLiteral("15"));
+    Type("tbDate", QStringLiteral("typed by hand"));
+    Press("Button1");
+
+    QCOMPARE(messages_->messages, QStringList{kMsgHotNotAboveCold});
+    QCOMPARE(Text("tbDate"), Today());
+    QVERIFY(Get<QPushButton>("btReport")->isEnabled());
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("134.00"));
+    QCOMPARE(MemoLines(), 14);
+    QCOMPARE(form_->LastRun(), run);
+}
+
+void TestWindow::secondRun_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reportEnabled");
+    QTest::addColumn<QString>("recommended");
+    QTest::addColumn<QString>("actualFlow");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("memoLines");
+
+    QTest::newRow("no suitable model") << "tbOutFlowSpec"
+                                       << "9000" << false << kNoSuitableValve << "???"
+                                       << "" << 14 + 6 * 14;
+    QTest::newRow("larger model") << "tbOutFlowSpec"
+                                  << "500" << true << "Brenlow Tervex TX50"
+                                  << "852.50"
+                                  << "" << 14 + 4 * 14;
+    QTest::newRow("no hot pressure") << "tbHotPressureSpec"
+                                     << "0" << true << "Brenlow Tervex TX20"
+                                     << "134.00"
+                                     << "Floating point division by zero." << 14;
+    QTest::newRow("no cold drop") << "tbColdPDrop"
+                                  << "0" << true << "Brenlow Tervex TX20"
+                                  << "134.00"
+                                  << "Floating point division by zero." << 14;
+}
+
+// A first run recommends TX20 and enables the report; what a second run
+// leaves behind.
+void TestWindow::secondRun() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, reportEnabled);
+    QFETCH(QString, recommended);
+    QFETCH(QString, actualFlow);
+    QFETCH(QString, error);
+    QFETCH(int, memoLines);
+
+    Press("Button1");
+    QVERIFY(Get<QPushButton>("btReport")->isEnabled());
+    const SizingRun* first = form_->LastRun();
+
+    Type(field.toUtf8().constData(), text);
+    Type("tbDate", QStringLiteral("typed by hand"));
+    Press("Button1");
+
+    QCOMPARE(messages_->messages, QStringList());
+    QCOMPARE(messages_->errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(Get<QPushButton>("btReport")->isEnabled(), reportEnabled);
+    QCOMPARE(Text("tbRecommendedValve"), recommended);
+    QCOMPARE(Text("tbActualFlow"), actualFlow);
+    QCOMPARE(MemoLines(), memoLines);
+    // A faulted run stops before the date stamp and keeps the earlier run for
+    // the report.
+    QCOMPARE(Text("tbDate"), error.isEmpty() ? Today() : QStringLiteral("typed by hand"));
+    QCOMPARE(form_->LastRun() == first, !error.isEmpty());
+    if (recommended == QLatin1String(kNoSuitableValve)) {
+        for (const char* result : {"tbActualPDropCold", "tbActualPDropHot", "tbAngle"})
+            QCOMPARE(Text(result), QStringLiteral("???"));
+    }
+}
+
+void TestWindow::resultBeyondItsFieldRangeIsShown() {
+    // A 16 bar supply may drop all of it; the field's nominal limit is 15 bar.
+    Type("tbHotPressureSpec", QStringLiteral("16"));
+    Type("tbHotPDrop", QStringLiteral("100"));
+    Press("Button1");
+    QCOMPARE(messages_->errors, QStringList());
+    QCOMPARE(Text("tbActualPDropHot"), QStringLiteral("16.00"));
+    QCOMPARE(Get("tbActualPDropHot")->GetValUnits(), QStringLiteral("16.00 bar"));
+}
+
+void TestWindow::rejectedEntryIsRestoredAndUsed() {
+    Type("tbHotTempSpec", QStringLiteral("hot"));
+    Type("tbColdPressureSpec", QStringLiteral("17"));
+    Press("Button1");
+
+    QCOMPARE(messages_->messages, QStringList());
+    QCOMPARE(Text("tbHotTempSpec"), QStringLiteral("80.00"));
+    QCOMPARE(Text("tbColdPressureSpec"), QStringLiteral("4.00"));
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("134.00"));
+}
+
+void TestWindow::unitSwitch() {
+    Press("Button1");
+    auto* units = Get<QComboBox>("cbUnits");
+    QVERIFY(!units->isEditable());
+    QCOMPARE(units->count(), 2);
+    Type("tbColdPressureSpec", QStringLiteral("5")); // typed, never committed
+
+    units->setCurrentText(QStringLiteral("U.S."));
+    QCOMPARE(Text("tbColdPressureSpec"), QStringLiteral("58.00"));
+    QCOMPARE(Text("tbHotTempSpec"), QStringLiteral("176.00"));
+    QCOMPARE(Text("tbOutFlowSpec"), QStringLiteral("26.32"));
+    QCOMPARE(Text("tbColdPDrop"), QStringLiteral("35.00"));
+    QCOMPARE(Get("tbColdPressureSpec")->Label()->text(), QStringLiteral("[0 ... 232] psi"));
+    QCOMPARE(Get("tbHotTempSpec")->Label()->text(), QStringLiteral("[32 ... 212] °F"));
+    QCOMPARE(Get("tbActualFlow")->Label()->text(), QStringLiteral("U.S. gpm"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("35.25"));
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(MemoLines(), 14);
+
+    units->setCurrentText(QStringLiteral("Metric"));
+    QCOMPARE(Text("tbColdPressureSpec"), QStringLiteral("4.00"));
+    QCOMPARE(Text("tbHotTempSpec"), QStringLiteral("80.00"));
+    QCOMPARE(Text("tbOutFlowSpec"), QStringLiteral("100.00"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("134.00"));
+    QCOMPARE(Text("tbAngle"), QStringLiteral("160.00"));
+}
+
+void TestWindow::reportFolder_data() {
+    QTest::addColumn<std::optional<QByteArray>>("temp");
+    QTest::addColumn<std::optional<QByteArray>>("tmpdir");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("enabled");
+
+    const std::optional<QByteArray> unset;
+    QTest::newRow("TEMP set") << std::optional<QByteArray>("/srv/reports") << unset << "/srv/reports" << true;
+    QTest::newRow("TEMP unset, TMPDIR set")
+        << unset << std::optional<QByteArray>("/var/tmp/") << "/var/tmp" << true;
+    QTest::newRow("TEMP unset, TMPDIR unset") << unset << unset << "/tmp" << true;
+    QTest::newRow("TEMP empty") << std::optional<QByteArray>("") << std::optional<QByteArray>("/var/tmp")
+                                << "" << false;
+}
+
+void TestWindow::reportFolder() {
+    QFETCH(std::optional<QByteArray>, temp);
+    QFETCH(std::optional<QByteArray>, tmpdir);
+    QFETCH(QString, folder);
+    QFETCH(bool, enabled);
+
+    const EnvironmentOverride tempOverride("TEMP", temp);
+    const EnvironmentOverride tmpdirOverride("TMPDIR", tmpdir);
+    Start();
+
+    QCOMPARE(form_->TempFolder(), folder);
+    QCOMPARE(form_->ReportsEnabled(), enabled);
+    QCOMPARE(shell_->reportFolder, folder);
+    const QStringList expected =
+        enabled ? QStringList()
+                : QStringList{QStringLiteral("No TEMP path defined.\nReports will be disabled")};
+    QCOMPARE(messages_->messages, expected);
+
+    // Everything else works; only the report stays out of reach.
+    Press("Button1");
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(Get<QPushButton>("btReport")->isEnabled(), enabled);
+    QCOMPARE(messages_->messages, expected);
+}
+
+void TestWindow::shellRequests_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("Help button") << "btHelp"
+                                 << "document %1helpfiles/helpscreen.htm";
+    QTest::newRow("Help > Help") << "Help1"
+                                 << "document %1helpfiles/helpscreen.htm";
+    QTest::newRow("Help > web site") << "Website1"
+                                     << "address www.brenlow.com";
+    QTest::newRow("File > Exit") << "Exit1"
+                                 << "script delimages";
+}
+
+void TestWindow::shellRequests() {
+    QFETCH(QString, control);
+    QFETCH(QString, request);
+
+    if (auto* button = form_->findChild<QPushButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        Get<QAction>(control.toUtf8().constData())->trigger();
+
+    QCOMPARE(shell_->requests, QStringList{request.replace(QStringLiteral("%1"), form_->ProgramFolder())});
+    QCOMPARE(shell_->programFolder, form_->ProgramFolder());
+    QVERIFY(messages_->errors.isEmpty());
+}
+
+void TestWindow::exitEndsTheProgram() {
+    QTimer::singleShot(0, Get<QAction>("Exit1"), &QAction::trigger);
+    QTimer giveUp; // in case it does not
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(shell_->requests, QStringList{QStringLiteral("script delimages")});
+}
+
+void TestWindow::reportIsWrittenThenOpened() {
+    Get<QLineEdit>("tbCompanyName")->setText(QStringLiteral("Acme & Söhne"));
+    Press("Button1");
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    Press("btReport");
+
+    QCOMPARE(messages_->errors, QStringList());
+    const QString report = reportDir_->filePath(QStringLiteral("report.htm"));
+    QCOMPARE(form_->ReportPath(), report);
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("Brenlow Tervex TX20"));
+    QVERIFY(bytes.contains("Acme & S\xF6hne")); // Windows-1252
+    QVERIFY(bytes.contains("176.00 \xB0"
+                           "F")); // the hot supply, in the scheme now selected
+    QVERIFY(!bytes.contains("{recommended}"));
+
+    // The pictures' script first; the browser only after it has had a moment.
+    QCOMPARE(shell_->requests, QStringList{QStringLiteral("script copyimages")});
+    QTRY_COMPARE(shell_->requests, (QStringList{QStringLiteral("script copyimages"), "document " + report}));
+}
+
+void TestWindow::reportFolderThatCannotBeWritten() {
+    const QString missing = reportDir_->filePath(QStringLiteral("gone"));
+    const EnvironmentOverride tempOverride("TEMP", QFile::encodeName(missing));
+    Start();
+    Press("Button1");
+    Press("btReport");
+
+    QCOMPARE(messages_->errors, QStringList{"Cannot create file " + missing + "/report.htm."});
+    QTest::qWait(300);
+    QCOMPARE(shell_->requests, QStringList());
+}
+
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"

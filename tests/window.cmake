@@ -1,0 +1,18 @@
+tervex_add_test(test_smartedit SOURCES test_smartedit.cpp LIBS tervex_controls)
+tervex_add_test(test_window SOURCES test_window.cpp LIBS tervex_app)
+set_target_properties(test_smartedit test_window PROPERTIES AUTOMOC ON)
+# The window finds its report template beside the program, and the tests run
+# from the same folder.
+if(TARGET tervex_data)
+    add_dependencies(test_window tervex_data)
+endif()
+
+# The real program on a real X server, when the tools for it are at hand.
+find_program(XVFB_RUN xvfb-run)
+find_program(IMAGEMAGICK_IMPORT import)
+find_program(XWININFO xwininfo)
+if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND XWININFO)
+    add_test(NAME smoke_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/smoke_x.sh $<TARGET_FILE:tervex>
+                                  ${CMAKE_BINARY_DIR}/smoke-x/window.png)
+    set_tests_properties(smoke_x PROPERTIES TIMEOUT 90)
+endif()
