@@ -33,6 +33,7 @@ class TestCli : public QObject {
 private slots:
     void defaultJson();
     void usUnitsGiveTheSameCase();
+    void entriesReadAgainAreRoundedAsShown();
     void exitCodes_data();
     void exitCodes();
     void noSuitableValve();
@@ -95,6 +96,19 @@ void TestCli::usUnitsGiveTheSameCase() {
     QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("35.25"));
     QCOMPARE(flow[QStringLiteral("unit")].toString(), QStringLiteral("U.S. gpm"));
     QCOMPARE(Run({QStringLiteral("--units"), QStringLiteral("us"), QStringLiteral("--json")}).exitCode, 0);
+}
+
+void TestCli::entriesReadAgainAreRoundedAsShown() {
+    // As in the window: the checks read the temperatures first, so the sizing
+    // gets them as the fields then show them; pressures are read once for the
+    // Kv and again, rounded, for the pressure drops.
+    const Outcome r = Run({QStringLiteral("--json"), QStringLiteral("--cold-temp"), QStringLiteral("20.004"),
+                           QStringLiteral("--cold-pressure"), QStringLiteral("4.004")});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject normal = Json(r)[QStringLiteral("cases")].toArray()[1].toObject();
+    QCOMPARE(Exact(normal[QStringLiteral("cold_temp")].toDouble()), QStringLiteral("293"));
+    QCOMPARE(Exact(normal[QStringLiteral("cold_pressure")].toDouble()), QStringLiteral("4.004"));
+    QCOMPARE(Exact(normal[QStringLiteral("cold_pdrop")].toDouble()), Exact(4.0 * 0.35));
 }
 
 void TestCli::exitCodes_data() {

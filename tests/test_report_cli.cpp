@@ -112,9 +112,9 @@ void TestReportCli::writesTheGeneratorsReport() {
     QCOMPARE(r.out, Run(sizing, locale).out);
 
     const SeparatorScope scope(separator);
-    const DesignCase designCase(schemeName == QLatin1String("Metric") ? MetricScheme() : USScheme());
+    DesignCase designCase(schemeName == QLatin1String("Metric") ? MetricScheme() : USScheme());
     std::vector<std::string> listing;
-    const auto run = SizeValve(designCase.Inputs(), listing);
+    const auto run = SizeValve(ReadEntries(designCase), listing);
     ReportData data;
     for (std::size_t i = 0; i < 9; ++i)
         data.company[i] = company[static_cast<int>(i)].toStdString();

@@ -5,6 +5,7 @@
 #include "SizingEngine.h"
 #include "TForm1.h"
 #include "TSmartEdit.h"
+#include "ValveChartWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,9 @@ private slots:
     void resultBeyondItsFieldRangeIsShown();
     void rejectedEntryIsRestoredAndUsed();
     void unitSwitch();
+    void entriesReadAgainAreRoundedAsShown();
+    void chartFollowsRunsAndUnits();
+    void operatingNotes();
 
     void reportFolder_data();
     void reportFolder();
@@ -551,6 +555,62 @@ void TestWindow::unitSwitch() {
     QCOMPARE(Text("tbOutFlowSpec"), QStringLiteral("100.00"));
     QCOMPARE(Text("tbActualFlow"), QStringLiteral("134.00"));
     QCOMPARE(Text("tbAngle"), QStringLiteral("160.00"));
+}
+
+void TestWindow::entriesReadAgainAreRoundedAsShown() {
+    // The checks read the temperatures, which leaves them showing two
+    // decimals; the sizing then reads what they show. Pressures are read once
+    // for the Kv and again for the pressure drops.
+    Type("tbColdTempSpec", QStringLiteral("20.004"));
+    Type("tbColdPressureSpec", QStringLiteral("4.004"));
+    Press("Button1");
+    const SizingRun* run = form_->LastRun();
+    QVERIFY(run != nullptr);
+    QCOMPARE(run->points[1].coldTemp.GetRawVal(), 293.0);
+    QCOMPARE(run->points[1].coldPressure.GetRawVal(), 4.004);
+    QCOMPARE(run->points[1].coldPDrop.GetRawVal(), 4.0 * 0.35);
+    QCOMPARE(Text("tbColdTempSpec"), QStringLiteral("20.00"));
+    QCOMPARE(Text("tbColdPressureSpec"), QStringLiteral("4.00"));
+}
+
+void TestWindow::chartFollowsRunsAndUnits() {
+    const auto* chart = form_->Chart();
+    QVERIFY(chart != nullptr);
+    QVERIFY(!chart->HasChart());
+    auto* tabs = Get<QTabWidget>("pcTabs");
+    const int chartTab = tabs->indexOf(form_->findChild<QWidget*>(QStringLiteral("tsChart")));
+    QVERIFY(chartTab >= 0);
+    QVERIFY(tabs->isTabVisible(chartTab));
+    QVERIFY(!tabs->tabIcon(chartTab).isNull());
+
+    Press("Button1");
+    QVERIFY(chart->HasChart());
+    QCOMPARE(QString::fromStdString(chart->Figure()->temperatureUnit), QStringLiteral("°C"));
+    QVERIFY(chart->ReadoutAt(chart->Figure()->kvPlot.X(160.0)).contains(QStringLiteral("50.00 °C")));
+
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    QCOMPARE(QString::fromStdString(chart->Figure()->temperatureUnit), QStringLiteral("°F"));
+    QVERIFY(chart->ReadoutAt(chart->Figure()->kvPlot.X(160.0)).contains(QStringLiteral("122.00 °F")));
+
+    // A larger case redraws it for the model now recommended.
+    Type("tbOutFlowSpec", QStringLiteral("200"));
+    Press("Button1");
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX50"));
+    QVERIFY(chart->ReadoutAt(chart->Figure()->kvPlot.X(90.0)).contains(QStringLiteral("Cold Kv 35.00")));
+
+    tabs->setCurrentIndex(chartTab);
+    const QImage shot = tabs->currentWidget()->grab().toImage();
+    QVERIFY(shot.width() > 400);
+}
+
+void TestWindow::operatingNotes() {
+    Press("Button1");
+    QCOMPARE(form_->NotesText(), QString());
+    Type("tbOutFlowSpec", QStringLiteral("133"));
+    Press("Button1");
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20")); // advice never changes the choice
+    QVERIFY(form_->NotesText().startsWith(QStringLiteral("Minimum case: hot port 0.83 % short")));
+    QCOMPARE(form_->NotesText().count(u'\n'), 3);
 }
 
 void TestWindow::reportFolder_data() {

@@ -5,13 +5,17 @@
 #include "ApplyUnitScheme.h"
 #include "DesignFields.h"
 #include "DesktopShell.h"
+#include "EntryReader.h"
 #include "MessageBoxes.h"
+#include "ChartFigure.h"
 #include "ReportGenerator.h"
 #include "SizingEngine.h"
 #include "TSmartEdit.h"
 #include "TUprightTabStyle.h"
 #include "UnitScheme.h"
 #include "ValveCatalogue.h"
+#include "ValveChart.h"
+#include "ValveChartWidget.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -21,6 +25,7 @@
 #include <QLocale>
 #include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <optional>
 #include <stdexcept>
@@ -45,6 +50,43 @@ QFont WindowFont() {
     font.setPixelSize(kWindowFontPixels);
     return font;
 }
+
+// "Update Results" reads the page's entry fields; each read commits a field's text.
+class FieldEntries : public EntryReader {
+public:
+    explicit FieldEntries(const TStringMap<TSmartEdit>& fields) : fields_(fields) {}
+
+    double Read(Entry entry) override { return fields_.GetItem(Key(entry))->GetRawVal(); }
+
+private:
+    static std::string_view Key(Entry entry) {
+        switch (entry) {
+        case Entry::ColdTemp:
+            return "ctspec";
+        case Entry::HotTemp:
+            return "htspec";
+        case Entry::OutTempMin:
+            return "otmin";
+        case Entry::OutTempSpec:
+            return "otspec";
+        case Entry::OutTempMax:
+            return "otmax";
+        case Entry::HotPressure:
+            return "hpspec";
+        case Entry::ColdPressure:
+            return "cpspec";
+        case Entry::ColdFraction:
+            return "pspecc";
+        case Entry::HotFraction:
+            return "pspech";
+        case Entry::OutFlow:
+            return "ofspec";
+        }
+        throw std::logic_error("unknown entry");
+    }
+
+    const TStringMap<TSmartEdit>& fields_;
+};
 
 } // namespace
 
@@ -99,6 +141,65 @@ void TForm1::BuildWindow() {
         strip->viewport()->setCursor(Qt::ArrowCursor);
     }
     FitCaptions();
+
+    // The valve characteristic, on a page of its own after the company page.
+    auto* tsChart = new QWidget;
+    tsChart->setObjectName(QStringLiteral("tsChart"));
+    tsChart->setAutoFillBackground(true);
+    tsChart->setStyleSheet(QStringLiteral("QWidget#tsChart { background: white; }"));
+    auto* chartLayout = new QVBoxLayout(tsChart);
+    chartLayout->setContentsMargins(4, 4, 4, 4);
+    chartLayout->setSpacing(2);
+    chart_ = new ValveChartWidget(tsChart);
+    chart_->setObjectName(QStringLiteral("chartView"));
+    chartLayout->addWidget(chart_, 1);
+    chartNotes_ = new QLabel(tsChart);
+    chartNotes_->setObjectName(QStringLiteral("lbChartNotes"));
+    chartNotes_->setWordWrap(true);
+    chartNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
+    chartNotes_->hide();
+    chartLayout->addWidget(chartNotes_);
+    const int chartTab =
+        ui_->pcTabs->addTab(tsChart, QIcon(QStringLiteral(":/images/tab_chart.png")), QString());
+    ui_->pcTabs->setTabToolTip(chartTab, tr("Valve characteristic chart"));
+    ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
+
+    // Advice on the operating window, under the outlet group.
+    lbNotes_ = new QLabel(ui_->tsPlant);
+    lbNotes_->setObjectName(QStringLiteral("lbNotes"));
+    lbNotes_->setGeometry(24, 392, 408, 80);
+    lbNotes_->setWordWrap(true);
+    lbNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont notesFont = font();
+    notesFont.setPixelSize(10);
+    lbNotes_->setFont(notesFont);
+    lbNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
+    lbNotes_->hide();
+}
+
+const unitscheme& TForm1::SelectedScheme() const {
+    const unitscheme* scheme = LookupUnitScheme(ui_->cbUnits->currentText().toStdString());
+    return scheme != nullptr ? *scheme : MetricScheme();
+}
+
+QString TForm1::NotesText() const { return lbNotes_->text(); }
+
+// The chart and the notes follow the last completed run and the selected units.
+void TForm1::ShowRunExtras() {
+    chart_->ShowRun(lastRun_.get(), SelectedScheme());
+    QStringList brief;
+    QStringList full;
+    if (lastRun_ != nullptr) {
+        for (const std::string& note : OperatingNotes(*lastRun_, NoteStyle::Brief))
+            brief << QString::fromStdString(note);
+        for (const std::string& note : OperatingNotes(*lastRun_))
+            full << QString::fromStdString(note);
+    }
+    lbNotes_->setText(brief.join(u'\n'));
+    lbNotes_->setToolTip(full.join(u'\n'));
+    lbNotes_->setVisible(!brief.isEmpty());
+    chartNotes_->setText(full.join(u'\n'));
+    chartNotes_->setVisible(!full.isEmpty());
 }
 
 // Captions are sized to their text, as the colour behind them must end with
@@ -205,44 +306,11 @@ QString TForm1::ReportPath() const {
 
 void TForm1::Button1Click() {
     Guarded([this] {
-        std::optional<QString> failure;
-        const double cold = ui_->tbColdTempSpec->GetRawVal();
-        const double hot = ui_->tbHotTempSpec->GetRawVal();
-        if (!(hot >= cold))
-            failure = QString::fromUtf8(kMsgHotNotAboveCold);
-
-        // Each comparison reads the supply again: a read commits the text, and
-        // the checks must see exactly what the sizing will read afterwards.
-        TSmartEdit* const outlets[] = {ui_->tbOutTempMin, ui_->tbOutTempSpec, ui_->tbOutTempMax};
-        for (TSmartEdit* outlet : outlets) {
-            if (failure)
-                break;
-            const double coldAgain = ui_->tbColdTempSpec->GetRawVal();
-            if (outlet->GetRawVal() < coldAgain)
-                failure = QString::fromUtf8(kMsgColdNotBelowOutlet);
-        }
-        for (TSmartEdit* outlet : outlets) {
-            if (failure)
-                break;
-            const double hotAgain = ui_->tbHotTempSpec->GetRawVal();
-            if (outlet->GetRawVal() > hotAgain)
-                failure = QString::fromUtf8(kMsgHotNotAboveOutlet);
-        }
-
-        if (failure) {
-            messages_.ShowMessage(*failure);
+        FieldEntries entries(fields_);
+        if (const auto failure = CheckEntries(entries)) {
+            messages_.ShowMessage(QString::fromStdString(*failure));
         } else {
-            SizingInputs in;
-            in.outletTempMin = ui_->tbOutTempMin->GetRawVal();
-            in.outletTempSpec = ui_->tbOutTempSpec->GetRawVal();
-            in.outletTempMax = ui_->tbOutTempMax->GetRawVal();
-            in.hotTemp = ui_->tbHotTempSpec->GetRawVal();
-            in.coldTemp = ui_->tbColdTempSpec->GetRawVal();
-            in.hotPressure = ui_->tbHotPressureSpec->GetRawVal();
-            in.coldPressure = ui_->tbColdPressureSpec->GetRawVal();
-            in.coldFraction = ui_->tbColdPDrop->GetRawVal();
-            in.hotFraction = ui_->tbHotPDrop->GetRawVal();
-            in.outletFlow = ui_->tbOutFlowSpec->GetRawVal();
+            const SizingInputs in = ReadEntries(entries);
 
             // A fault leaves the page, the report button and the previous run
             // exactly as they were.
@@ -265,6 +333,7 @@ void TForm1::Button1Click() {
             }
             ui_->btReport->setEnabled(run->recommended != nullptr && reportsEnabled_);
             lastRun_ = std::move(run);
+            ShowRunExtras();
         }
 
         ui_->tbDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -272,7 +341,10 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::cbUnitsChange(const QString& text) {
-    Guarded([this, &text] { ApplyUnitScheme(text.toStdString(), fields_); });
+    Guarded([this, &text] {
+        ApplyUnitScheme(text.toStdString(), fields_);
+        ShowRunExtras();
+    });
 }
 
 void TForm1::btReportClick() {
@@ -292,6 +364,7 @@ void TForm1::btReportClick() {
         data.points = &lastRun_->points;
         data.schemeName = ui_->cbUnits->currentText().toStdString();
         data.recommended = ui_->tbRecommendedValve->text().toStdString();
+        data.chartSvg = ValveChartSvg(*lastRun_, SelectedScheme());
 
         const QString reportPath = ReportPath();
         GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),

@@ -8,7 +8,10 @@
 
 class DesktopShell;
 class MessageBoxes;
+class QLabel;
 class TSmartEdit;
+class ValveChartWidget;
+class unitscheme;
 struct SizingRun;
 
 namespace Ui {
@@ -35,6 +38,9 @@ public:
     QString ReportPath() const;
     // The last sizing run that completed; null before the first.
     const SizingRun* LastRun() const { return lastRun_.get(); }
+    const ValveChartWidget* Chart() const { return chart_; }
+    // The operating notes shown under the results.
+    QString NotesText() const;
 
 private:
     void BuildWindow();
@@ -50,6 +56,9 @@ private:
     void WebsiteClick();
     void btHelpClick();
 
+    const unitscheme& SelectedScheme() const;
+    void ShowRunExtras();
+
     void ShowException(const std::exception& error);
     template <typename Handler> void Guarded(Handler&& handler);
 
@@ -61,4 +70,7 @@ private:
     QString tempFolder_;
     bool reportsEnabled_ = false;
     std::unique_ptr<SizingRun> lastRun_;
+    ValveChartWidget* chart_ = nullptr;
+    QLabel* lbNotes_ = nullptr;
+    QLabel* chartNotes_ = nullptr;
 };

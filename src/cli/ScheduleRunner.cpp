@@ -127,23 +127,23 @@ void SizeRow(const std::vector<std::string>& fields, const Layout& layout, const
         if (Trimmed(text).empty())
             continue; // an empty cell takes the default, as a missing column does
         switch (designCase.SetText(kInputColumns[i].fieldKey, text)) {
-        case DesignCase::Entry::Accepted:
-        case DesignCase::Entry::UnknownKey:
+        case DesignCase::EntryResult::Accepted:
+        case DesignCase::EntryResult::UnknownKey:
             break;
-        case DesignCase::Entry::NotANumber:
+        case DesignCase::EntryResult::NotANumber:
             row.error = std::string(kInputColumns[i].name) + ": \"" + text + "\" is not a number";
             return;
-        case DesignCase::Entry::OutOfRange:
+        case DesignCase::EntryResult::OutOfRange:
             row.error = std::string(kInputColumns[i].name) + ": " + Trimmed(text) +
                         " is outside the allowed range " + designCase.RangeText(kInputColumns[i].fieldKey);
             return;
         }
     }
-    const SizingInputs inputs = designCase.Inputs();
-    if (auto message = CheckTemperatures(inputs)) {
+    if (auto message = CheckEntries(designCase)) {
         row.error = std::move(*message);
         return;
     }
+    const SizingInputs inputs = ReadEntries(designCase);
     std::vector<std::string> listing;
     try {
         row.run = SizeValve(inputs, listing);

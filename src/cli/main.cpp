@@ -251,12 +251,12 @@ int main(int argc, char* argv[]) {
         const NumberOption& option = kNumberOptions[i];
         const std::string text = parser.value(numberOptions[i]).toStdString();
         switch (designCase.SetText(option.fieldKey, text)) {
-        case DesignCase::Entry::Accepted:
-        case DesignCase::Entry::UnknownKey:
+        case DesignCase::EntryResult::Accepted:
+        case DesignCase::EntryResult::UnknownKey:
             break;
-        case DesignCase::Entry::NotANumber:
+        case DesignCase::EntryResult::NotANumber:
             return Fail(json, std::string("--") + option.name + ": \"" + text + "\" is not a number", kExitUsage);
-        case DesignCase::Entry::OutOfRange:
+        case DesignCase::EntryResult::OutOfRange:
             return Fail(json,
                         std::string("--") + option.name + ": " + text + " is outside the allowed range " +
                             designCase.RangeText(option.fieldKey),
@@ -264,9 +264,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const SizingInputs inputs = designCase.Inputs();
-    if (const auto message = CheckTemperatures(inputs))
+    if (const auto message = CheckEntries(designCase))
         return Fail(json, *message, kExitFailed);
+    const SizingInputs inputs = ReadEntries(designCase);
 
     std::vector<std::string> listing;
     std::unique_ptr<SizingRun> run;

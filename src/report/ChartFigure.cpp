@@ -125,7 +125,7 @@ Item Polyline(const std::vector<double>& xs, const std::vector<double>& ys, cons
 ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) {
     ChartFigure f;
     f.width = 680;
-    f.height = 560;
+    f.height = 578; // the bottom strip stays free for the window's cursor readout
     const char* caseNames[] = {"Min", "Normal", "Max"};
 
     std::string title = chart.model->name + ": port Kv and delivered outlet temperature";
@@ -341,5 +341,17 @@ std::string RenderSvg(const ChartFigure& f) {
 }
 
 std::string ValveChartSvg(const SizingRun& run, const unitscheme& scheme) {
-    return RenderSvg(LayoutValveChart(BuildValveChart(run), scheme));
+    ChartFigure figure = LayoutValveChart(BuildValveChart(run), scheme);
+    // The operating notes go with the chart, so the report carries them too.
+    const std::vector<std::string> notes = OperatingNotes(run, NoteStyle::Brief);
+    if (!notes.empty()) {
+        double y = figure.height + 4;
+        figure.items.push_back(Text(figure.kvPlot.left, y, "Notes", -1, 11.5, true));
+        for (const std::string& note : notes) {
+            y += 16;
+            figure.items.push_back(Text(figure.kvPlot.left, y, note, -1, 11, false, 0.0, "#8a4b00"));
+        }
+        figure.height = y + 10;
+    }
+    return RenderSvg(figure);
 }

@@ -4,43 +4,77 @@
 #include "NumberText.h"
 #include "UnitScheme.h"
 
+namespace {
+
+std::string_view KeyOf(Entry entry) {
+    switch (entry) {
+    case Entry::ColdTemp:
+        return "ctspec";
+    case Entry::HotTemp:
+        return "htspec";
+    case Entry::OutTempMin:
+        return "otmin";
+    case Entry::OutTempSpec:
+        return "otspec";
+    case Entry::OutTempMax:
+        return "otmax";
+    case Entry::HotPressure:
+        return "hpspec";
+    case Entry::ColdPressure:
+        return "cpspec";
+    case Entry::ColdFraction:
+        return "pspecc";
+    case Entry::HotFraction:
+        return "pspech";
+    case Entry::OutFlow:
+        return "ofspec";
+    }
+    return {};
+}
+
+} // namespace
+
 DesignCase::DesignCase(const unitscheme& scheme) {
     std::size_t i = 0;
-    for (const DesignField& field : kDesignFields) {
-        if (!field.showRange)
+    for (const DesignField& design : kDesignFields) {
+        if (!design.showRange)
             continue; // a result field
-        EValue& value = values_[i];
-        keys_[i] = field.key;
-        ++i;
-        value.SetValueType(field.dimension);
-        value.SetUnitScheme(MetricScheme());
-        value.SetVal(*numbertext::Parse(field.defaultText, "."));
-        value.SetMinVal(field.min);
-        value.SetMaxVal(field.max);
-        value.SetUnitScheme(scheme);
+        Field& field = fields_[i++];
+        field.key = design.key;
+        field.value.SetValueType(design.dimension);
+        field.value.SetUnitScheme(MetricScheme());
+        field.value.SetVal(*numbertext::Parse(design.defaultText, "."));
+        field.value.SetMinVal(design.min);
+        field.value.SetMaxVal(design.max);
+        field.value.SetUnitScheme(scheme);
     }
 }
 
-EValue* DesignCase::FindMutable(std::string_view key) {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key)
-            return &values_[i];
+DesignCase::Field* DesignCase::FindField(std::string_view key) {
+    for (Field& field : fields_) {
+        if (field.key == key)
+            return &field;
     }
     return nullptr;
 }
 
 const EValue* DesignCase::Find(std::string_view key) const {
-    return const_cast<DesignCase*>(this)->FindMutable(key);
+    const Field* field = const_cast<DesignCase*>(this)->FindField(key);
+    return field != nullptr ? &field->value : nullptr;
 }
 
-DesignCase::Entry DesignCase::SetText(std::string_view key, std::string_view text) {
-    EValue* value = FindMutable(key);
-    if (value == nullptr)
-        return Entry::UnknownKey;
+DesignCase::EntryResult DesignCase::SetText(std::string_view key, std::string_view text) {
+    Field* field = FindField(key);
+    if (field == nullptr)
+        return EntryResult::UnknownKey;
     const auto number = numbertext::Parse(text);
     if (!number)
-        return Entry::NotANumber;
-    return value->SetVal(*number) ? Entry::OutOfRange : Entry::Accepted;
+        return EntryResult::NotANumber;
+    if (field->value.SetVal(*number))
+        return EntryResult::OutOfRange;
+    field->text = std::string(text);
+    field->typed = true;
+    return EntryResult::Accepted;
 }
 
 std::string DesignCase::RangeText(std::string_view key) const {
@@ -48,18 +82,12 @@ std::string DesignCase::RangeText(std::string_view key) const {
     return value != nullptr ? FormatUnitLabel(*value, true) : std::string();
 }
 
-SizingInputs DesignCase::Inputs() const {
-    const auto raw = [this](std::string_view key) { return Find(key)->GetRawVal(); };
-    SizingInputs in;
-    in.outletTempMin = raw("otmin");
-    in.outletTempSpec = raw("otspec");
-    in.outletTempMax = raw("otmax");
-    in.hotTemp = raw("htspec");
-    in.coldTemp = raw("ctspec");
-    in.hotPressure = raw("hpspec");
-    in.coldPressure = raw("cpspec");
-    in.coldFraction = raw("pspecc");
-    in.hotFraction = raw("pspech");
-    in.outletFlow = raw("ofspec");
-    return in;
+double DesignCase::Read(Entry entry) {
+    Field& field = *FindField(KeyOf(entry));
+    if (field.typed) {
+        if (const auto number = numbertext::Parse(field.text))
+            field.value.SetVal(*number);
+        field.text = field.value.GetValText();
+    }
+    return field.value.GetRawVal();
 }

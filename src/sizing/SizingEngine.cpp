@@ -2,22 +2,51 @@
 
 #include "CaseListing.h"
 #include "CheckedMath.h"
+#include "EntryReader.h"
 
 using namespace checked;
 
+namespace {
+
+// Entries that read the same every time.
+class FixedEntries : public EntryReader {
+public:
+    explicit FixedEntries(const SizingInputs& in) : in_(in) {}
+    double Read(Entry entry) override {
+        switch (entry) {
+        case Entry::ColdTemp:
+            return in_.coldTemp;
+        case Entry::HotTemp:
+            return in_.hotTemp;
+        case Entry::OutTempMin:
+            return in_.outletTempMin;
+        case Entry::OutTempSpec:
+            return in_.outletTempSpec;
+        case Entry::OutTempMax:
+            return in_.outletTempMax;
+        case Entry::HotPressure:
+            return in_.hotPressure;
+        case Entry::ColdPressure:
+            return in_.coldPressure;
+        case Entry::ColdFraction:
+            return in_.coldFraction;
+        case Entry::HotFraction:
+            return in_.hotFraction;
+        case Entry::OutFlow:
+            return in_.outletFlow;
+        }
+        return 0.0;
+    }
+
+private:
+    const SizingInputs& in_;
+};
+
+} // namespace
+
 std::optional<std::string> CheckTemperatures(const SizingInputs& in) {
-    if (!(in.hotTemp >= in.coldTemp))
-        return kMsgHotNotAboveCold;
-    const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
-    for (double outlet : outlets) {
-        if (outlet < in.coldTemp)
-            return kMsgColdNotBelowOutlet;
-    }
-    for (double outlet : outlets) {
-        if (outlet > in.hotTemp)
-            return kMsgHotNotAboveOutlet;
-    }
-    return std::nullopt;
+    FixedEntries entries(in);
+    return CheckEntries(entries);
 }
 
 void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc, double fh,
@@ -84,11 +113,13 @@ std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::st
     }
 
     run->recommendedText = run->recommended->name;
+    const SizingInputs::DropEntries drops = in.dropEntries.value_or(
+        SizingInputs::DropEntries{in.coldPressure, in.coldFraction, in.hotPressure, in.hotFraction});
     for (std::size_t j = 0; j < 3; ++j) {
         ApplicationPoint& point = run->points[j];
         const double a = point.angle.GetRawVal();
-        point.coldPDrop.SetRawVal(Mul(in.coldPressure, in.coldFraction));
-        point.hotPDrop.SetRawVal(Mul(in.hotPressure, in.hotFraction));
+        point.coldPDrop.SetRawVal(Mul(drops.coldPressure, drops.coldFraction));
+        point.hotPDrop.SetRawVal(Mul(drops.hotPressure, drops.hotFraction));
         point.actualColdFlow.SetRawVal(Mul(Root(point.coldPDrop.GetRawVal()), run->recommended->GetColdKv(a)));
         point.actualHotFlow.SetRawVal(Mul(Root(point.hotPDrop.GetRawVal()), run->recommended->GetHotKv(a)));
         if (j == 1) {

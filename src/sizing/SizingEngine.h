@@ -21,6 +21,16 @@ struct SizingInputs {
     double coldFraction = 0.35;
     double hotFraction = 0.35;
     double outletFlow = 6;
+
+    // The supply pressures and allowable fractions as read again for the
+    // pressure drops of the recommended valve; unset: the values above.
+    struct DropEntries {
+        double coldPressure = 4;
+        double coldFraction = 0.35;
+        double hotPressure = 4;
+        double hotFraction = 0.35;
+    };
+    std::optional<DropEntries> dropEntries;
 };
 
 inline constexpr const char* kNoSuitableValve = "No Suitable valve";

@@ -29,8 +29,8 @@ ValveChart BuildValveChart(const SizingRun& run, const ValveCatalogue& catalogue
         chart.angles.push_back(angle);
         chart.hotKv.push_back(chart.model->GetHotKv(angle));
         chart.coldKv.push_back(chart.model->GetColdKv(angle));
-        chart.deliveredTemp.push_back(
-            DeliveredOutletTemp(*chart.model, run.inputs, angle).value_or(std::numeric_limits<double>::quiet_NaN()));
+        chart.deliveredTemp.push_back(DeliveredOutletTemp(*chart.model, run.inputs, angle)
+                                          .value_or(std::numeric_limits<double>::quiet_NaN()));
     }
 
     const char* names[] = {"Minimum", "Normal", "Maximum"};
@@ -44,13 +44,18 @@ ValveChart BuildValveChart(const SizingRun& run, const ValveCatalogue& catalogue
 
 namespace {
 
-std::string Num(double value) { return numbertext::Format(value, 2); }
+std::string Num(double value) {
+    return numbertext::Format(value, 2);
+}
 
-std::string KvCv(double kv) { return "Kv " + Num(kv) + " (Cv " + Num(KvToCv(kv)) + ")"; }
+std::string KvCv(double kv) {
+    return "Kv " + Num(kv) + " (Cv " + Num(KvToCv(kv)) + ")";
+}
 
 } // namespace
 
-std::vector<std::string> OperatingNotes(const SizingRun& run) {
+std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
+    const bool brief = style == NoteStyle::Brief;
     std::vector<std::string> notes;
     const f3valve* model = run.recommended;
     if (model == nullptr)
@@ -60,10 +65,17 @@ std::vector<std::string> OperatingNotes(const SizingRun& run) {
     if (normalAngle < kMiddleStart || normalAngle > kMiddleEnd) {
         const bool below = normalAngle < kMiddleStart;
         const double by = below ? kMiddleStart - normalAngle : normalAngle - kMiddleEnd;
-        notes.push_back("Normal case: the operating angle " + Num(normalAngle) + "° lies " + Num(by) + "° " +
-                        (below ? "below" : "above") + " the middle of the travel (" +
-                        numbertext::Format(kMiddleStart, 0) + "° to " + numbertext::Format(kMiddleEnd, 0) +
-                        "°), where the valve controls coarsely.");
+        if (brief) {
+            notes.push_back("Normal case: angle " + Num(normalAngle) + "° is " + Num(by) + "° " +
+                            (below ? "below" : "above") + " the middle of the travel (" +
+                            numbertext::Format(kMiddleStart, 0) + "° to " +
+                            numbertext::Format(kMiddleEnd, 0) + "°).");
+        } else {
+            notes.push_back("Normal case: the operating angle " + Num(normalAngle) + "° lies " + Num(by) +
+                            "° " + (below ? "below" : "above") + " the middle of the travel (" +
+                            numbertext::Format(kMiddleStart, 0) + "° to " +
+                            numbertext::Format(kMiddleEnd, 0) + "°), where the valve controls coarsely.");
+        }
     }
 
     const char* names[] = {"Minimum", "Normal", "Maximum"};
@@ -79,11 +91,18 @@ std::vector<std::string> OperatingNotes(const SizingRun& run) {
         for (const auto& port : ports) {
             if (!(port.need > port.offered))
                 continue;
-            std::string shortBy = port.offered > 0.0 ? Num((port.need - port.offered) / port.offered * 100) + " % short"
-                                                     : "the port is closed there";
-            notes.push_back(std::string(names[j]) + " case: the " + port.port + " port needs " + KvCv(port.need) +
-                            " at " + Num(angle) + "°, but the " + model->name + " offers " + KvCv(port.offered) +
-                            ": " + shortBy + ".");
+            std::string shortBy = port.offered > 0.0
+                                      ? Num((port.need - port.offered) / port.offered * 100) + " % short"
+                                      : "the port is closed there";
+            if (brief) {
+                notes.push_back(std::string(names[j]) + " case: " + port.port + " port " + shortBy +
+                                " (needs Kv " + Num(port.need) + ", offers " + Num(port.offered) + " at " +
+                                Num(angle) + "°).");
+                continue;
+            }
+            notes.push_back(std::string(names[j]) + " case: the " + port.port + " port needs " +
+                            KvCv(port.need) + " at " + Num(angle) + "°, but the " + model->name + " offers " +
+                            KvCv(port.offered) + ": " + shortBy + ".");
         }
     }
     return notes;

@@ -48,5 +48,7 @@ ValveChart BuildValveChart(const SizingRun& run, const ValveCatalogue& catalogue
 // Advisory notes on how well the recommended model covers the case: the
 // normal angle outside the middle of the travel, and a minimum or maximum
 // case that needs more Kv on a port than the model offers at its own angle.
-// Empty when no model was recommended or nothing is worth saying.
-std::vector<std::string> OperatingNotes(const SizingRun& run);
+// Empty when no model was recommended or nothing is worth saying. Brief notes
+// fit beside the results on the sizing page.
+enum class NoteStyle { Full, Brief };
+std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style = NoteStyle::Full);
