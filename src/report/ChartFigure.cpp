@@ -131,12 +131,12 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) 
     std::string title = chart.model->name + ": port Kv and delivered outlet temperature";
     if (!chart.recommended)
         title += " (no model suits; the smallest is shown)";
-    f.items.push_back(Text(f.width / 2, 20, title, 0, 14, true));
+    f.items.push_back(Text(f.width / 2, 17, title, 0, 14, true));
 
     // Upper plot: what each port offers, and what each case needs.
     ChartFigure::Plot& kv = f.kvPlot;
     kv.left = 64;
-    kv.top = 64;
+    kv.top = 72;
     kv.width = 552;
     kv.height = 250;
     kv.xMin = kTravelStart;
