@@ -11,9 +11,10 @@ namespace {
 
 std::FILE* MakeSchedule(long rows) {
     std::FILE* file = std::tmpfile();
-    std::fputs("tag,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,outlet-min,outlet-normal,"
-               "outlet-max\n",
-               file);
+    std::fputs(
+        "tag,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,outlet-min,outlet-normal,"
+        "outlet-max\n",
+        file);
     for (long i = 0; i < rows; ++i) {
         // Spread over the catalogue: flows from 10 to ~8000 lpm, a few supply conditions.
         const double flow = 10.0 + static_cast<double>(i % 800) * 10.0;

@@ -19,7 +19,8 @@ struct CliOutcome {
 };
 
 #ifdef TERVEX_SIZE_EXE
-inline CliOutcome RunTervexSize(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+inline CliOutcome RunTervexSize(const QStringList& arguments,
+                                const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);

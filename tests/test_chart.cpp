@@ -88,14 +88,15 @@ void TestChart::notes_data() {
                        "(110° to 210°), where the valve controls coarsely."};
     QTest::newRow("extreme cases short of Kv")
         << 8.0 << 323.0
-        << QStringList{"Minimum case: the hot port needs Kv 2.25 (Cv 2.61) at 136.00°, but the Brenlow Tervex TX20 "
-                       "offers Kv 2.23 (Cv 2.58): 1.08 % short.",
-                       "Minimum case: the cold port needs Kv 4.51 (Cv 5.21) at 136.00°, but the Brenlow Tervex TX20 "
-                       "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
-                       "Maximum case: the hot port needs Kv 4.51 (Cv 5.21) at 184.10°, but the Brenlow Tervex TX20 "
-                       "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
-                       "Maximum case: the cold port needs Kv 2.25 (Cv 2.61) at 184.10°, but the Brenlow Tervex TX20 "
-                       "offers Kv 2.23 (Cv 2.58): 1.11 % short."};
+        << QStringList{
+               "Minimum case: the hot port needs Kv 2.25 (Cv 2.61) at 136.00°, but the Brenlow Tervex TX20 "
+               "offers Kv 2.23 (Cv 2.58): 1.08 % short.",
+               "Minimum case: the cold port needs Kv 4.51 (Cv 5.21) at 136.00°, but the Brenlow Tervex TX20 "
+               "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
+               "Maximum case: the hot port needs Kv 4.51 (Cv 5.21) at 184.10°, but the Brenlow Tervex TX20 "
+               "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
+               "Maximum case: the cold port needs Kv 2.25 (Cv 2.61) at 184.10°, but the Brenlow Tervex TX20 "
+               "offers Kv 2.23 (Cv 2.58): 1.11 % short."};
 }
 
 void TestChart::notes() {

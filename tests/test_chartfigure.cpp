@@ -29,13 +29,18 @@ void TestChartFigure::svgIsWellFormed_data() {
     QTest::addColumn<bool>("us");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("default, metric") << 6.0 << false
-                                     << QStringList{"Brenlow Tervex TX20: port Kv and delivered outlet temperature",
-                                                    "Min 136.00°", "Normal 160.00°", "Max 184.10°", "Outlet (°C)",
-                                                    "Cv (U.S. gpm at 1 psi)", "Kv (m³/h at 1 bar)"};
+                                     << QStringList{
+                                            "Brenlow Tervex TX20: port Kv and delivered outlet temperature",
+                                            "Min 136.00°",
+                                            "Normal 160.00°",
+                                            "Max 184.10°",
+                                            "Outlet (°C)",
+                                            "Cv (U.S. gpm at 1 psi)",
+                                            "Kv (m³/h at 1 bar)"};
     QTest::newRow("U.S.") << 6.0 << true << QStringList{"Outlet (°F)", "150"};
-    QTest::newRow("no model")
-        << 500.0 << false
-        << QStringList{"Brenlow Tervex TX20: port Kv and delivered outlet temperature (no model suits; the smallest is shown)"};
+    QTest::newRow("no model") << 500.0 << false
+                              << QStringList{"Brenlow Tervex TX20: port Kv and delivered outlet temperature "
+                                             "(no model suits; the smallest is shown)"};
 }
 
 void TestChartFigure::svgIsWellFormed() {

@@ -75,7 +75,8 @@ void TestCli::defaultJson() {
     QCOMPARE(Exact(cases[1].toObject()[QStringLiteral("actual_hot_flow")].toDouble()),
              QStringLiteral("4.019432853554666"));
     // The JSON text itself writes the numbers in their shortest exact form, keys in order.
-    QVERIFY(r.out.startsWith("{\"units\": \"metric\", \"recommended\": \"Brenlow Tervex TX20\", \"models_tried\": 1"));
+    QVERIFY(r.out.startsWith(
+        "{\"units\": \"metric\", \"recommended\": \"Brenlow Tervex TX20\", \"models_tried\": 1"));
     QVERIFY(r.out.contains("\"outlet_temp\": 313,"));
     QVERIFY(r.out.contains("\"angle\": 160.00999999999033,"));
     const QJsonArray listing = o[QStringLiteral("listing")].toArray();
@@ -85,13 +86,15 @@ void TestCli::defaultJson() {
 
 void TestCli::usUnitsGiveTheSameCase() {
     // The defaults in U.S. units are the same physical case.
-    const Outcome us = Run({QStringLiteral("--json"), QStringLiteral("--units"), QStringLiteral("U.S."),
-                            QStringLiteral("--cold-pressure"), QStringLiteral("58"), QStringLiteral("--hot-temp"),
-                            QStringLiteral("176"), QStringLiteral("--outlet-normal"), QStringLiteral("122")});
+    const Outcome us =
+        Run({QStringLiteral("--json"), QStringLiteral("--units"), QStringLiteral("U.S."),
+             QStringLiteral("--cold-pressure"), QStringLiteral("58"), QStringLiteral("--hot-temp"),
+             QStringLiteral("176"), QStringLiteral("--outlet-normal"), QStringLiteral("122")});
     QCOMPARE(us.exitCode, 0);
     const QJsonObject o = Json(us);
     QCOMPARE(o[QStringLiteral("units")].toString(), QStringLiteral("u.s."));
-    const QJsonObject flow = o[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject();
+    const QJsonObject flow =
+        o[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject();
     QCOMPARE(Exact(flow[QStringLiteral("base")].toDouble()), QStringLiteral("8.037717461758763"));
     QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("35.25"));
     QCOMPARE(flow[QStringLiteral("unit")].toString(), QStringLiteral("U.S. gpm"));
@@ -121,8 +124,9 @@ void TestCli::exitCodes_data() {
     QTest::newRow("not a number") << QStringList{"--flow", "abc"} << 2 << "--flow: \"abc\" is not a number";
     QTest::newRow("above range") << QStringList{"--cold-pressure", "17"} << 2
                                  << "--cold-pressure: 17 is outside the allowed range [0 ... 16] bar";
-    QTest::newRow("above range in U.S.") << QStringList{"--units", "U.S.", "--hot-pressure", "233"} << 2
-                                         << "--hot-pressure: 233 is outside the allowed range [0 ... 232] psi";
+    QTest::newRow("above range in U.S.")
+        << QStringList{"--units", "U.S.", "--hot-pressure", "233"} << 2
+        << "--hot-pressure: 233 is outside the allowed range [0 ... 232] psi";
     QTest::newRow("below range") << QStringList{"--hot-temp", "-1"} << 2
                                  << "--hot-temp: -1 is outside the allowed range [0 ... 100] °C";
     QTest::newRow("unknown units") << QStringList{"--units", "imperial"} << 2
@@ -132,14 +136,16 @@ void TestCli::exitCodes_data() {
     QTest::newRow("stray argument") << QStringList{"17"} << 2 << "";
     QTest::newRow("hot below cold") << QStringList{"--hot-temp", "15"} << 1
                                     << "Hot supply must be hotter than cold supply";
-    QTest::newRow("cold above outlet") << QStringList{"--cold-temp", "45"} << 1
-                                       << "Cold supply must be colder than outlet";
-    QTest::newRow("hot below outlet") << QStringList{"--hot-temp", "55"} << 1 << "Hot supply must be hotter than outlet";
-    QTest::newRow("division by zero") << QStringList{"--cold-pressure", "0"} << 1 << "Floating point division by zero";
+    QTest::newRow("cold above outlet")
+        << QStringList{"--cold-temp", "45"} << 1 << "Cold supply must be colder than outlet";
+    QTest::newRow("hot below outlet")
+        << QStringList{"--hot-temp", "55"} << 1 << "Hot supply must be hotter than outlet";
+    QTest::newRow("division by zero")
+        << QStringList{"--cold-pressure", "0"} << 1 << "Floating point division by zero";
     QTest::newRow("zero drop") << QStringList{"--hot-drop", "0"} << 1 << "Floating point division by zero";
     QTest::newRow("invalid operation")
-        << QStringList{"--hot-temp", "30", "--cold-temp", "30", "--outlet-min", "30", "--outlet-normal", "30",
-                       "--outlet-max", "30"}
+        << QStringList{"--hot-temp",      "30", "--cold-temp",  "30", "--outlet-min", "30",
+                       "--outlet-normal", "30", "--outlet-max", "30"}
         << 1 << "Invalid floating point operation";
     QTest::newRow("overflow") << QStringList{"--cold-pressure", "1e-310"} << 1 << "Floating point overflow";
     QTest::newRow("range edge accepted") << QStringList{"--flow", "9000", "--cold-pressure", "16"} << 0 << "";
@@ -199,7 +205,8 @@ void TestCli::commaLocale() {
         Json(r)[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject();
     QCOMPARE(flow[QStringLiteral("text")].toString(), QStringLiteral("134,00"));
     QVERIFY(r.out.contains("\"Total Kv = 5,10\""));
-    QCOMPARE(Run({QStringLiteral("--flow"), QStringLiteral("100.5")}, QStringLiteral("de_DE.UTF-8")).exitCode, 2);
+    QCOMPARE(Run({QStringLiteral("--flow"), QStringLiteral("100.5")}, QStringLiteral("de_DE.UTF-8")).exitCode,
+             2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

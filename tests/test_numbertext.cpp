@@ -82,33 +82,60 @@ void TestNumberText::parse_data() {
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("integer") << "4" << "." << true << 4.0;
-    QTest::newRow("blanks around") << "  16 " << "." << true << 16.0;
-    QTest::newRow("signed") << "-2.5" << "." << true << -2.5;
-    QTest::newRow("plus") << "+7" << "." << true << 7.0;
-    QTest::newRow("exponent") << "1e1" << "." << true << 10.0;
-    QTest::newRow("exponent signed") << "25E-1" << "." << true << 2.5;
-    QTest::newRow("leading separator") << ".5" << "." << true << 0.5;
-    QTest::newRow("trailing separator") << "5." << "." << true << 5.0;
-    QTest::newRow("comma locale") << "2,5" << "," << true << 2.5;
-    QTest::newRow("point in comma locale") << "2.5" << "," << false << 0.0;
-    QTest::newRow("thousands separator") << "1,000" << "." << false << 0.0;
-    QTest::newRow("two separators") << "1.2.3" << "." << false << 0.0;
-    QTest::newRow("empty") << "" << "." << false << 0.0;
-    QTest::newRow("blank") << "   " << "." << false << 0.0;
-    QTest::newRow("placeholder") << "???" << "." << false << 0.0;
-    QTest::newRow("letters") << "abc" << "." << false << 0.0;
-    QTest::newRow("trailing letters") << "12abc" << "." << false << 0.0;
-    QTest::newRow("separator alone") << "." << "." << false << 0.0;
-    QTest::newRow("exponent without digits") << "1e" << "." << false << 0.0;
-    QTest::newRow("double sign") << "+-1" << "." << false << 0.0;
-    QTest::newRow("inner blank") << "1 0" << "." << false << 0.0;
-    QTest::newRow("infinity word") << "inf" << "." << false << 0.0;
-    QTest::newRow("nan word") << "nan" << "." << false << 0.0;
-    QTest::newRow("hexadecimal") << "0x10" << "." << false << 0.0;
-    QTest::newRow("beyond a double") << "1e999" << "." << false << 0.0;
-    QTest::newRow("long beyond a double") << "99999999999999999999e300" << "." << false << 0.0;
-    QTest::newRow("underflow reads as zero") << "1e-999" << "." << true << 0.0;
+    QTest::newRow("integer") << "4"
+                             << "." << true << 4.0;
+    QTest::newRow("blanks around") << "  16 "
+                                   << "." << true << 16.0;
+    QTest::newRow("signed") << "-2.5"
+                            << "." << true << -2.5;
+    QTest::newRow("plus") << "+7"
+                          << "." << true << 7.0;
+    QTest::newRow("exponent") << "1e1"
+                              << "." << true << 10.0;
+    QTest::newRow("exponent signed") << "25E-1"
+                                     << "." << true << 2.5;
+    QTest::newRow("leading separator") << ".5"
+                                       << "." << true << 0.5;
+    QTest::newRow("trailing separator") << "5."
+                                        << "." << true << 5.0;
+    QTest::newRow("comma locale") << "2,5"
+                                  << "," << true << 2.5;
+    QTest::newRow("point in comma locale") << "2.5"
+                                           << "," << false << 0.0;
+    QTest::newRow("thousands separator") << "1,000"
+                                         << "." << false << 0.0;
+    QTest::newRow("two separators") << "1.2.3"
+                                    << "." << false << 0.0;
+    QTest::newRow("empty") << ""
+                           << "." << false << 0.0;
+    QTest::newRow("blank") << "   "
+                           << "." << false << 0.0;
+    QTest::newRow("placeholder") << "???"
+                                 << "." << false << 0.0;
+    QTest::newRow("letters") << "abc"
+                             << "." << false << 0.0;
+    QTest::newRow("trailing letters") << "12abc"
+                                      << "." << false << 0.0;
+    QTest::newRow("separator alone") << "."
+                                     << "." << false << 0.0;
+    QTest::newRow("exponent without digits") << "1e"
+                                             << "." << false << 0.0;
+    QTest::newRow("double sign") << "+-1"
+                                 << "." << false << 0.0;
+    QTest::newRow("inner blank") << "1 0"
+                                 << "." << false << 0.0;
+    QTest::newRow("infinity word") << "inf"
+                                   << "." << false << 0.0;
+    QTest::newRow("nan word") << "nan"
+                              << "." << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "." << false << 0.0;
+    QTest::newRow("beyond a double") << "1e999"
+                                     << "." << false << 0.0;
+    QTest::newRow("long beyond a double") << "99999999999999999999e300"
+                                          << "." << false << 0.0;
+    QTest::newRow("underflow reads as zero") << "1e-999"
+                                             << "." << true << 0.0;
 }
 
 void TestNumberText::parse() {

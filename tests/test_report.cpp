@@ -1,11 +1,11 @@
 // The report generator, checked by the exact bytes of the reports it writes
 // from small templates for the default sizing run.
-#include "TestSupport.h"
 #include "NumberText.h"
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
 #include "SizingEngine.h"
 #include "Substitute.h"
+#include "TestSupport.h"
 #include "UnitScheme.h"
 #include "Windows1252.h"
 

@@ -1,10 +1,10 @@
 // tervex-size --report: the file it writes is the report the generator makes
 // for the same case, and it writes nothing when there is nothing to report.
-#include "TestSupport.h"
 #include "DesignCase.h"
 #include "NumberText.h"
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
+#include "TestSupport.h"
 #include "UnitScheme.h"
 
 #include <QDate>

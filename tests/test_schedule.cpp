@@ -63,13 +63,13 @@ QList<QStringList> Records(const QString& csv) {
 }
 
 const QByteArray kSchedule = "tag,flow,hot-temp,cold-pressure,units,outlet-normal\n"
-                             "V-101,100,80,4,,\n"            // the default case
-                             "V-102,500,,,metric,\n"         // TX50
-                             "V-103,,15,,,\n"                // fails its check
-                             "V-104,,,0,,\n"                 // division by zero
-                             "V-105,abc,,,,\n"               // bad number
+                             "V-101,100,80,4,,\n"                      // the default case
+                             "V-102,500,,,metric,\n"                   // TX50
+                             "V-103,,15,,,\n"                          // fails its check
+                             "V-104,,,0,,\n"                           // division by zero
+                             "V-105,abc,,,,\n"                         // bad number
                              "\"V-106, east\",26.42,176,58,U.S.,122\n" // quoted tag, U.S. units
-                             "V-107,9000,,,,\n";             // no suitable valve
+                             "V-107,9000,,,,\n";                       // no suitable valve
 
 } // namespace
 
@@ -91,8 +91,9 @@ private slots:
 };
 
 void TestSchedule::csvRecords() {
-    const auto records = Records(QString::fromUtf8("\xEF\xBB\xBF" "a,\"b,c\",\"say \"\"hi\"\"\"\r\n"
-                                                "\"two\nlines\",,x\nlast"));
+    const auto records = Records(QString::fromUtf8("\xEF\xBB\xBF"
+                                                   "a,\"b,c\",\"say \"\"hi\"\"\"\r\n"
+                                                   "\"two\nlines\",,x\nlast"));
     QCOMPARE(records.size(), 3);
     QCOMPARE(records[0], (QStringList{"a", "b,c", "say \"hi\""}));
     QCOMPARE(records[1], (QStringList{"two\nlines", "", "x"}));
@@ -148,7 +149,9 @@ void TestSchedule::jsonSchedule() {
     const QJsonObject first = rows[0].toObject();
     QCOMPARE(first[QStringLiteral("tag")].toString(), QStringLiteral("V-101"));
     QCOMPARE(first[QStringLiteral("recommended")].toString(), QStringLiteral("Brenlow Tervex TX20"));
-    QCOMPARE(first[QStringLiteral("results")].toObject()[QStringLiteral("actual_flow")].toObject()[QStringLiteral("text")]
+    QCOMPARE(first[QStringLiteral("results")]
+                 .toObject()[QStringLiteral("actual_flow")]
+                 .toObject()[QStringLiteral("text")]
                  .toString(),
              QStringLiteral("134.00"));
     QVERIFY(first[QStringLiteral("error")].isNull());
@@ -165,10 +168,11 @@ void TestSchedule::fileErrors_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
     QTest::newRow("empty file") << QByteArray() << "the schedule is empty: it needs a header row";
-    QTest::newRow("unknown column") << QByteArray("tag,cold-presure\nA,4\n")
-                                    << "unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
-                                       "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
-                                       "outlet-max)";
+    QTest::newRow("unknown column")
+        << QByteArray("tag,cold-presure\nA,4\n")
+        << "unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
+           "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
+           "outlet-max)";
     QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n") << "column \"flow\" appears twice";
 }
 
@@ -184,8 +188,10 @@ void TestSchedule::fileErrors() {
 void TestSchedule::malformedRows_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
-    QTest::newRow("too many fields") << QByteArray("tag,flow\nA,1,2\n") << "the row has 3 fields, the header 2";
-    QTest::newRow("too few fields") << QByteArray("tag,flow,hot-temp\nA,1\n") << "the row has 2 fields, the header 3";
+    QTest::newRow("too many fields") << QByteArray("tag,flow\nA,1,2\n")
+                                     << "the row has 3 fields, the header 2";
+    QTest::newRow("too few fields") << QByteArray("tag,flow,hot-temp\nA,1\n")
+                                    << "the row has 2 fields, the header 3";
     // An open quote runs to the end of the file, taking the next row with it.
     QTest::newRow("open quote") << QByteArray("tag,flow\nA,\"100\n") << "a quoted field is not closed";
     QTest::newRow("out of range") << QByteArray("tag,cold-pressure\nA,17\n")
@@ -224,7 +230,8 @@ void TestSchedule::reportsPerValve() {
     options.company[2] = "Acme";
     const Outcome r = Run("tag,flow\n../../etc/passwd,100\nV/1,500\nV_1,100\nNONE,9000\n", options);
     QCOMPARE(r.code, 0);
-    const QStringList files = QDir(dir.filePath(QStringLiteral("reports"))).entryList(QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(dir.filePath(QStringLiteral("reports"))).entryList(QDir::Files, QDir::Name);
     QCOMPARE(files, (QStringList{"V_1-2.htm", "V_1.htm", "_.._etc_passwd.htm"}));
     QFile report(dir.filePath(QStringLiteral("reports/V_1.htm")));
     QVERIFY(report.open(QIODevice::ReadOnly));
@@ -239,13 +246,20 @@ void TestSchedule::reportsPerValve() {
 void TestSchedule::safeFileNames_data() {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "TCV-101.a" << "TCV-101.a";
-    QTest::newRow("separators") << "a/b\\c" << "a_b_c";
-    QTest::newRow("parent") << ".." << "valve";
-    QTest::newRow("hidden") << ".profile" << "profile";
-    QTest::newRow("empty") << "" << "valve";
-    QTest::newRow("blanks") << "V 1" << "V_1";
-    QTest::newRow("non-ASCII") << "Ventil-Ö" << "Ventil-__";
+    QTest::newRow("plain") << "TCV-101.a"
+                           << "TCV-101.a";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c";
+    QTest::newRow("parent") << ".."
+                            << "valve";
+    QTest::newRow("hidden") << ".profile"
+                            << "profile";
+    QTest::newRow("empty") << ""
+                           << "valve";
+    QTest::newRow("blanks") << "V 1"
+                            << "V_1";
+    QTest::newRow("non-ASCII") << "Ventil-Ö"
+                               << "Ventil-__";
 }
 
 void TestSchedule::safeFileNames() {
@@ -264,7 +278,8 @@ void TestSchedule::commandLine() {
 
     QProcess process;
     process.start(QStringLiteral(TERVEX_SIZE_EXE),
-                  {QStringLiteral("--schedule"), path, QStringLiteral("--output"), dir.filePath(QStringLiteral("out.csv"))});
+                  {QStringLiteral("--schedule"), path, QStringLiteral("--output"),
+                   dir.filePath(QStringLiteral("out.csv"))});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardError().isEmpty()); // not a terminal: no progress
@@ -272,7 +287,8 @@ void TestSchedule::commandLine() {
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(Records(QString::fromUtf8(out.readAll())).size(), 8);
 
-    process.start(QStringLiteral(TERVEX_SIZE_EXE), {QStringLiteral("--schedule"), dir.filePath(QStringLiteral("none.csv"))});
+    process.start(QStringLiteral(TERVEX_SIZE_EXE),
+                  {QStringLiteral("--schedule"), dir.filePath(QStringLiteral("none.csv"))});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(!process.readAllStandardError().isEmpty());

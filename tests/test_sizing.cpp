@@ -83,7 +83,8 @@ void TestSizing::catalogue() {
         const f3valve* model = c.Object(i);
         QCOMPARE(QString::fromStdString(model->name), QStringLiteral("Brenlow Tervex ") + names[i]);
         QCOMPARE(Exact(model->kvs), Exact(kvs[i]));
-        QCOMPARE(QString::fromStdString(model->description), QStringLiteral("3 port temperature control valve"));
+        QCOMPARE(QString::fromStdString(model->description),
+                 QStringLiteral("3 port temperature control valve"));
         QCOMPARE(model->dataSheet.empty(), i == 5);
         QCOMPARE(c.GetItem(model->name), model);
     }
@@ -149,7 +150,8 @@ void TestSizing::findAngleSameForEveryModel() {
     for (double target : {0.01, 0.5, 1.0, 1.7, 2.0, 25.0, 1e6}) {
         const double unitAngle = UnitValveAngle(target, 1.0);
         for (int i = 0; i < c.Count(); ++i) {
-            QCOMPARE(Exact(c.Object(i)->FindAngle(target, 1.0)), Exact(c.Object(i)->FindAngleStepwise(target, 1.0)));
+            QCOMPARE(Exact(c.Object(i)->FindAngle(target, 1.0)),
+                     Exact(c.Object(i)->FindAngleStepwise(target, 1.0)));
             QCOMPARE(Exact(c.Object(i)->FindAngle(target, 1.0)), Exact(unitAngle));
         }
     }
@@ -253,10 +255,14 @@ void TestSizing::arithmeticFaults_data() {
     QTest::addColumn<double>("coldPressure");
     QTest::addColumn<double>("hotFraction");
     QTest::addColumn<QString>("message");
-    QTest::newRow("hot equals cold") << 323.0 << 323.0 << 323.0 << 4.0 << 0.35 << "Invalid floating point operation";
-    QTest::newRow("no cold pressure") << 353.0 << 293.0 << 323.0 << 0.0 << 0.35 << "Floating point division by zero";
-    QTest::newRow("no hot drop") << 353.0 << 293.0 << 323.0 << 4.0 << 0.0 << "Floating point division by zero";
-    QTest::newRow("vanishing pressure") << 353.0 << 293.0 << 323.0 << 1e-310 << 0.35 << "Floating point overflow";
+    QTest::newRow("hot equals cold") << 323.0 << 323.0 << 323.0 << 4.0 << 0.35
+                                     << "Invalid floating point operation";
+    QTest::newRow("no cold pressure")
+        << 353.0 << 293.0 << 323.0 << 0.0 << 0.35 << "Floating point division by zero";
+    QTest::newRow("no hot drop") << 353.0 << 293.0 << 323.0 << 4.0 << 0.0
+                                 << "Floating point division by zero";
+    QTest::newRow("vanishing pressure")
+        << 353.0 << 293.0 << 323.0 << 1e-310 << 0.35 << "Floating point overflow";
 }
 
 void TestSizing::arithmeticFaults() {
@@ -289,14 +295,14 @@ void TestSizing::checks_data() {
     QTest::addColumn<QList<double>>("outlets");
     QTest::addColumn<QString>("message");
     QTest::newRow("defaults") << 353.0 << 293.0 << QList<double>{313, 323, 333} << "";
-    QTest::newRow("hot below cold wins") << 288.0 << 293.0 << QList<double>{250, 323, 400}
-                                         << "Hot supply must be hotter than cold supply";
-    QTest::newRow("cold above minimum") << 353.0 << 318.0 << QList<double>{313, 323, 333}
-                                        << "Cold supply must be colder than outlet";
-    QTest::newRow("hot below maximum") << 328.0 << 293.0 << QList<double>{313, 323, 333}
-                                       << "Hot supply must be hotter than outlet";
-    QTest::newRow("cold check before hot check") << 320.0 << 293.0 << QList<double>{290, 323, 333}
-                                                 << "Cold supply must be colder than outlet";
+    QTest::newRow("hot below cold wins")
+        << 288.0 << 293.0 << QList<double>{250, 323, 400} << "Hot supply must be hotter than cold supply";
+    QTest::newRow("cold above minimum")
+        << 353.0 << 318.0 << QList<double>{313, 323, 333} << "Cold supply must be colder than outlet";
+    QTest::newRow("hot below maximum")
+        << 328.0 << 293.0 << QList<double>{313, 323, 333} << "Hot supply must be hotter than outlet";
+    QTest::newRow("cold check before hot check")
+        << 320.0 << 293.0 << QList<double>{290, 323, 333} << "Cold supply must be colder than outlet";
     QTest::newRow("equalities pass") << 353.0 << 293.0 << QList<double>{293, 323, 353} << "";
     QTest::newRow("all equal pass") << 300.0 << 300.0 << QList<double>{300, 300, 300} << "";
 }

@@ -66,18 +66,30 @@ void TestUnits::conversions_data() {
     QTest::addColumn<double>("base");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 °C") << "Temperature" << "metric" << 0.0 << 273.0 << "0.00 °C";
-    QTest::newRow("100 °C") << "Temperature" << "metric" << 100.0 << 373.0 << "100.00 °C";
-    QTest::newRow("212 °F") << "Temperature" << "u.s." << 212.0 << 373.0 << "212.00 °F";
-    QTest::newRow("32 °F") << "Temperature" << "u.s." << 32.0 << 273.0 << "32.00 °F";
-    QTest::newRow("16 bar") << "Pressure" << "metric" << 16.0 << 16.0 << "16.00 bar";
-    QTest::newRow("232 psi") << "Pressure" << "u.s." << 232.0 << 16.0 << "232.00 psi";
-    QTest::newRow("9000 lpm") << "Flow" << "metric" << 9000.0 << 540.0 << "9000.00 lpm";
-    QTest::newRow("100 lpm") << "Flow" << "metric" << 100.0 << 6.0 << "100.00 lpm";
-    QTest::newRow("1 U.S. gpm") << "Flow" << "u.s." << 1.0 << 0.228 << "1.00 U.S. gpm";
-    QTest::newRow("35 %") << "Percent" << "metric" << 35.0 << 0.35 << "35.00 %";
-    QTest::newRow("2.5 %") << "Percent" << "u.s." << 2.5 << 0.025 << "2.50 %";
-    QTest::newRow("angle") << "Angle" << "u.s." << 160.0 << 160.0 << "160.00 °";
+    QTest::newRow("0 °C") << "Temperature"
+                          << "metric" << 0.0 << 273.0 << "0.00 °C";
+    QTest::newRow("100 °C") << "Temperature"
+                            << "metric" << 100.0 << 373.0 << "100.00 °C";
+    QTest::newRow("212 °F") << "Temperature"
+                            << "u.s." << 212.0 << 373.0 << "212.00 °F";
+    QTest::newRow("32 °F") << "Temperature"
+                           << "u.s." << 32.0 << 273.0 << "32.00 °F";
+    QTest::newRow("16 bar") << "Pressure"
+                            << "metric" << 16.0 << 16.0 << "16.00 bar";
+    QTest::newRow("232 psi") << "Pressure"
+                             << "u.s." << 232.0 << 16.0 << "232.00 psi";
+    QTest::newRow("9000 lpm") << "Flow"
+                              << "metric" << 9000.0 << 540.0 << "9000.00 lpm";
+    QTest::newRow("100 lpm") << "Flow"
+                             << "metric" << 100.0 << 6.0 << "100.00 lpm";
+    QTest::newRow("1 U.S. gpm") << "Flow"
+                                << "u.s." << 1.0 << 0.228 << "1.00 U.S. gpm";
+    QTest::newRow("35 %") << "Percent"
+                          << "metric" << 35.0 << 0.35 << "35.00 %";
+    QTest::newRow("2.5 %") << "Percent"
+                           << "u.s." << 2.5 << 0.025 << "2.50 %";
+    QTest::newRow("angle") << "Angle"
+                           << "u.s." << 160.0 << 160.0 << "160.00 °";
 }
 
 void TestUnits::conversions() {
@@ -195,12 +207,24 @@ void TestUnits::schemeContents_data() {
     QTest::addColumn<QString>("dimension");
     QTest::addColumn<QString>("metric");
     QTest::addColumn<QString>("us");
-    QTest::newRow("Temperature") << "Temperature" << "°C" << "°F";
-    QTest::newRow("Pressure") << "Pressure" << "bar" << "psi";
-    QTest::newRow("Flow") << "Flow" << "lpm" << "U.S. gpm";
-    QTest::newRow("Angle") << "Angle" << "°" << "°";
-    QTest::newRow("Percent") << "Percent" << "%" << "%";
-    QTest::newRow("no dimension") << "" << "%" << "%";
+    QTest::newRow("Temperature") << "Temperature"
+                                 << "°C"
+                                 << "°F";
+    QTest::newRow("Pressure") << "Pressure"
+                              << "bar"
+                              << "psi";
+    QTest::newRow("Flow") << "Flow"
+                          << "lpm"
+                          << "U.S. gpm";
+    QTest::newRow("Angle") << "Angle"
+                           << "°"
+                           << "°";
+    QTest::newRow("Percent") << "Percent"
+                             << "%"
+                             << "%";
+    QTest::newRow("no dimension") << ""
+                                  << "%"
+                                  << "%";
 }
 
 void TestUnits::schemeContents() {

@@ -608,7 +608,8 @@ void TestWindow::operatingNotes() {
     QCOMPARE(form_->NotesText(), QString());
     Type("tbOutFlowSpec", QStringLiteral("133"));
     Press("Button1");
-    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20")); // advice never changes the choice
+    QCOMPARE(Text("tbRecommendedValve"),
+             QStringLiteral("Brenlow Tervex TX20")); // advice never changes the choice
     QVERIFY(form_->NotesText().startsWith(QStringLiteral("Minimum case: hot port 0.83 % short")));
     QCOMPARE(form_->NotesText().count(u'\n'), 3);
 }

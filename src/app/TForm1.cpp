@@ -3,11 +3,11 @@
 #include "ui_mainform.h"
 
 #include "ApplyUnitScheme.h"
+#include "ChartFigure.h"
 #include "DesignFields.h"
 #include "DesktopShell.h"
 #include "EntryReader.h"
 #include "MessageBoxes.h"
-#include "ChartFigure.h"
 #include "ReportGenerator.h"
 #include "SizingEngine.h"
 #include "TSmartEdit.h"
@@ -56,35 +56,9 @@ class FieldEntries : public EntryReader {
 public:
     explicit FieldEntries(const TStringMap<TSmartEdit>& fields) : fields_(fields) {}
 
-    double Read(Entry entry) override { return fields_.GetItem(Key(entry))->GetRawVal(); }
+    double Read(Entry entry) override { return fields_.GetItem(EntryFieldKey(entry))->GetRawVal(); }
 
 private:
-    static std::string_view Key(Entry entry) {
-        switch (entry) {
-        case Entry::ColdTemp:
-            return "ctspec";
-        case Entry::HotTemp:
-            return "htspec";
-        case Entry::OutTempMin:
-            return "otmin";
-        case Entry::OutTempSpec:
-            return "otspec";
-        case Entry::OutTempMax:
-            return "otmax";
-        case Entry::HotPressure:
-            return "hpspec";
-        case Entry::ColdPressure:
-            return "cpspec";
-        case Entry::ColdFraction:
-            return "pspecc";
-        case Entry::HotFraction:
-            return "pspech";
-        case Entry::OutFlow:
-            return "ofspec";
-        }
-        throw std::logic_error("unknown entry");
-    }
-
     const TStringMap<TSmartEdit>& fields_;
 };
 
@@ -182,7 +156,9 @@ const unitscheme& TForm1::SelectedScheme() const {
     return scheme != nullptr ? *scheme : MetricScheme();
 }
 
-QString TForm1::NotesText() const { return lbNotes_->text(); }
+QString TForm1::NotesText() const {
+    return lbNotes_->text();
+}
 
 // The chart and the notes follow the last completed run and the selected units.
 void TForm1::ShowRunExtras() {

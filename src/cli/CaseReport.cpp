@@ -6,7 +6,8 @@
 #include "SizeOutput.h"
 #include "SizingEngine.h"
 
-ReportData CaseReportData(const SizingRun& run, const unitscheme& scheme, const std::array<std::string, 9>& company) {
+ReportData CaseReportData(const SizingRun& run, const unitscheme& scheme,
+                          const std::array<std::string, 9>& company) {
     ReportData data;
     data.company = company;
     const SizingInputs& in = run.inputs;

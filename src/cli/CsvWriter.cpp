@@ -4,7 +4,8 @@ void CsvWriter::Field(std::string_view text) {
     if (!first_)
         record_ += ',';
     first_ = false;
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos && (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
+        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
         record_ += text;
         return;
     }

@@ -6,6 +6,7 @@
 #include "CsvWriter.h"
 #include "DesignCase.h"
 #include "EUnit.h"
+#include "EntryOptions.h"
 #include "JsonWriter.h"
 #include "SizeOutput.h"
 #include "UnitScheme.h"
@@ -18,30 +19,30 @@
 
 namespace {
 
-// Schedule columns named like the command-line options, and the field each fills.
-struct InputColumn {
-    const char* name;
-    const char* fieldKey;
-};
-
-constexpr InputColumn kInputColumns[] = {
-    {"cold-pressure", "cpspec"}, {"cold-temp", "ctspec"},   {"cold-drop", "pspecc"},
-    {"hot-pressure", "hpspec"},  {"hot-temp", "htspec"},    {"hot-drop", "pspech"},
-    {"flow", "ofspec"},          {"outlet-min", "otmin"},   {"outlet-normal", "otspec"},
-    {"outlet-max", "otmax"},
-};
-
 constexpr const char* kOutputColumns[] = {
-    "tag",           "units",        "recommended",       "actual_flow",        "actual_flow_unit",
-    "actual_cold_pdrop", "actual_cold_pdrop_unit", "actual_hot_pdrop", "actual_hot_pdrop_unit", "angle",
-    "angle_unit",    "angle_min",    "angle_normal",      "angle_max",          "models_tried",
-    "notes",         "error",
+    "tag",
+    "units",
+    "recommended",
+    "actual_flow",
+    "actual_flow_unit",
+    "actual_cold_pdrop",
+    "actual_cold_pdrop_unit",
+    "actual_hot_pdrop",
+    "actual_hot_pdrop_unit",
+    "angle",
+    "angle_unit",
+    "angle_min",
+    "angle_normal",
+    "angle_max",
+    "models_tried",
+    "notes",
+    "error",
 };
 
 struct Layout {
     int tag = -1;
     int units = -1;
-    std::vector<int> inputs; // column of each kInputColumns entry, or -1
+    std::vector<int> inputs; // column of each kEntryOptions entry, or -1
     std::size_t width = 0;
 };
 
@@ -55,7 +56,7 @@ std::string Trimmed(const std::string& text) {
 
 std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::string& error) {
     Layout layout;
-    layout.inputs.assign(std::size(kInputColumns), -1);
+    layout.inputs.assign(std::size(kEntryOptions), -1);
     layout.width = header.size();
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string name = Trimmed(header[c]);
@@ -65,13 +66,14 @@ std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::st
         } else if (name == "units") {
             slot = &layout.units;
         } else {
-            for (std::size_t i = 0; i < std::size(kInputColumns); ++i) {
-                if (name == kInputColumns[i].name)
+            for (std::size_t i = 0; i < std::size(kEntryOptions); ++i) {
+                if (name == kEntryOptions[i].name)
                     slot = &layout.inputs[i];
             }
         }
         if (slot == nullptr) {
-            error = "unknown column \"" + name + "\" (known: tag, units, cold-pressure, cold-temp, cold-drop, "
+            error = "unknown column \"" + name +
+                    "\" (known: tag, units, cold-pressure, cold-temp, cold-drop, "
                     "hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, outlet-max)";
             return std::nullopt;
         }
@@ -119,23 +121,23 @@ void SizeRow(const std::vector<std::string>& fields, const Layout& layout, const
     }
 
     DesignCase designCase(*row.scheme);
-    for (std::size_t i = 0; i < std::size(kInputColumns); ++i) {
+    for (std::size_t i = 0; i < std::size(kEntryOptions); ++i) {
         const int column = layout.inputs[i];
         if (column < 0)
             continue;
         const std::string& text = fields[static_cast<std::size_t>(column)];
         if (Trimmed(text).empty())
             continue; // an empty cell takes the default, as a missing column does
-        switch (designCase.SetText(kInputColumns[i].fieldKey, text)) {
+        switch (designCase.SetText(kEntryOptions[i].fieldKey, text)) {
         case DesignCase::EntryResult::Accepted:
         case DesignCase::EntryResult::UnknownKey:
             break;
         case DesignCase::EntryResult::NotANumber:
-            row.error = std::string(kInputColumns[i].name) + ": \"" + text + "\" is not a number";
+            row.error = std::string(kEntryOptions[i].name) + ": \"" + text + "\" is not a number";
             return;
         case DesignCase::EntryResult::OutOfRange:
-            row.error = std::string(kInputColumns[i].name) + ": " + Trimmed(text) +
-                        " is outside the allowed range " + designCase.RangeText(kInputColumns[i].fieldKey);
+            row.error = std::string(kEntryOptions[i].name) + ": " + Trimmed(text) +
+                        " is outside the allowed range " + designCase.RangeText(kEntryOptions[i].fieldKey);
             return;
         }
     }
@@ -184,7 +186,8 @@ void WriteCsvRow(CsvWriter& csv, const RowResult& row) {
     value(run != nullptr ? run->actualPDropHot : 0, "Pressure");
     value(run != nullptr ? run->angle : 0, "Angle");
     for (std::size_t j = 0; j < 3; ++j)
-        csv.Field(run != nullptr ? Shown(run->points[j].angle.GetRawVal(), "Angle", *row.scheme).GetValText() : "");
+        csv.Field(run != nullptr ? Shown(run->points[j].angle.GetRawVal(), "Angle", *row.scheme).GetValText()
+                                 : "");
     csv.Field(run != nullptr ? std::to_string(run->modelsTried) : std::string());
     csv.Field(run != nullptr ? JoinNotes(OperatingNotes(*run)) : std::string());
     csv.Field(row.error);
@@ -237,7 +240,8 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
 }
 
 // Writes the valve's report; a failure becomes the row's error.
-void WriteRowReport(const ScheduleOptions& options, RowResult& row, std::unordered_set<std::string>& usedNames) {
+void WriteRowReport(const ScheduleOptions& options, RowResult& row,
+                    std::unordered_set<std::string>& usedNames) {
     std::string name = SafeFileName(row.tag);
     if (!usedNames.insert(name).second) {
         for (int n = 2;; ++n) {
@@ -290,8 +294,8 @@ private:
 std::string SafeFileName(const std::string& tag) {
     std::string name;
     for (const char c : tag) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '_' || c == '.';
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_' || c == '.';
         name += safe ? c : '_';
     }
     while (!name.empty() && name.front() == '.')

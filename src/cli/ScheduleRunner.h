@@ -12,10 +12,10 @@ class unitscheme;
 struct ScheduleOptions {
     const unitscheme* defaultScheme = nullptr; // for rows without a units cell
     bool json = false;
-    std::string reportDir;    // one report per recommended valve when set
-    std::string templatePath; // the report template
+    std::string reportDir;                // one report per recommended valve when set
+    std::string templatePath;             // the report template
     std::array<std::string, 9> company{}; // the nine company texts of every report
-    bool progress = false;    // show progress on stderr (a terminal)
+    bool progress = false;                // show progress on stderr (a terminal)
 };
 
 struct ScheduleSummary {

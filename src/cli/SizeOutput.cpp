@@ -14,8 +14,8 @@ namespace {
 const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
 
 std::size_t DisplayWidth(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Pad(const std::string& text, std::size_t width) {
@@ -46,8 +46,12 @@ const unitscheme* ResolveScheme(std::string_view name) {
     return TStringMap<int>::KeysMatch(name, "us") ? &USScheme() : nullptr;
 }
 
-const char* SchemeKey(const unitscheme& scheme) { return &scheme == &USScheme() ? "u.s." : "metric"; }
-const char* SchemeCaption(const unitscheme& scheme) { return &scheme == &USScheme() ? "U.S." : "Metric"; }
+const char* SchemeKey(const unitscheme& scheme) {
+    return &scheme == &USScheme() ? "u.s." : "metric";
+}
+const char* SchemeCaption(const unitscheme& scheme) {
+    return &scheme == &USScheme() ? "U.S." : "Metric";
+}
 
 EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
     EValue value(base);
@@ -99,19 +103,22 @@ std::string FormatText(const SizeOutput& o) {
                });
     out += "\n";
 
-    std::vector<std::vector<std::string>> rows{{"Case", "Outlet", "Hot flow", "Cold flow", "Hot Kv (Cv)", "Cold Kv (Cv)",
-                                                "Angle", "Actual flow", "Cold P drop", "Hot P drop"}};
+    std::vector<std::vector<std::string>> rows{{"Case", "Outlet", "Hot flow", "Cold flow", "Hot Kv (Cv)",
+                                                "Cold Kv (Cv)", "Angle", "Actual flow", "Cold P drop",
+                                                "Hot P drop"}};
     for (std::size_t j = 0; j < 3; ++j) {
         const ApplicationPoint& p = run.points[j];
         const auto unitless = [](const EValue& v) {
-            return numbertext::Format(v.GetRawVal(), 2) + " (" + numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
+            return numbertext::Format(v.GetRawVal(), 2) + " (" +
+                   numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
         };
         rows.push_back({kCaseNames[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
                         Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
                         Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
                         unitless(p.coldKv), Shown(p.angle.GetRawVal(), "Angle", o.scheme).GetValUnits(),
                         shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), "Flow"),
-                        shown(p.coldPDrop.GetRawVal(), "Pressure"), shown(p.hotPDrop.GetRawVal(), "Pressure")});
+                        shown(p.coldPDrop.GetRawVal(), "Pressure"),
+                        shown(p.hotPDrop.GetRawVal(), "Pressure")});
     }
     Table(out, rows);
     out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";

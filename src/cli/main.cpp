@@ -1,11 +1,12 @@
 // tervex-size: sizes one design case from the command line, exactly as the
 // window's "Update Results" does, for scripts and for checking the engine.
 #include "ArithmeticFault.h"
+#include "CaseReport.h"
 #include "DesignCase.h"
 #include "EUnit.h"
+#include "EntryOptions.h"
 #include "JsonWriter.h"
 #include "NumberText.h"
-#include "CaseReport.h"
 #include "ScheduleRunner.h"
 #include "SizeOutput.h"
 #include "UnitScheme.h"
@@ -20,33 +21,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
 constexpr int kExitUsage = 2;  // bad command line or bad number
-
-struct NumberOption {
-    const char* name;
-    const char* fieldKey;
-    const char* help;
-};
-
-constexpr NumberOption kNumberOptions[] = {
-    {"cold-pressure", "cpspec", "Cold supply pressure at the valve."},
-    {"cold-temp", "ctspec", "Cold supply temperature at the valve."},
-    {"cold-drop", "pspecc", "Allowable pressure drop across the cold port, % of the cold supply pressure."},
-    {"hot-pressure", "hpspec", "Hot supply pressure at the valve."},
-    {"hot-temp", "htspec", "Hot supply temperature at the valve."},
-    {"hot-drop", "pspech", "Allowable pressure drop across the hot port, % of the hot supply pressure."},
-    {"flow", "ofspec", "Required outlet flow."},
-    {"outlet-min", "otmin", "Minimum required outlet temperature."},
-    {"outlet-normal", "otspec", "Normal (specified) required outlet temperature."},
-    {"outlet-max", "otmax", "Maximum required outlet temperature."},
-};
 
 struct TextOption {
     const char* name;
@@ -77,14 +59,16 @@ std::array<std::string, 9> CompanyTexts(const QCommandLineParser& parser,
     for (std::size_t i = 0; i < companyOptions.size(); ++i)
         company[i] = parser.value(companyOptions[i]).toStdString();
     if (!parser.isSet(companyOptions[kDateOption]))
-        company[kDateOption] = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+        company[kDateOption] =
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     return company;
 }
 
 std::string TemplatePath(const QCommandLineParser& parser, const QCommandLineOption& templateOption) {
-    return AbsolutePath(parser.isSet(templateOption)
-                            ? parser.value(templateOption)
-                            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporttemplate.htm")));
+    return AbsolutePath(
+        parser.isSet(templateOption)
+            ? parser.value(templateOption)
+            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporttemplate.htm")));
 }
 
 void PrintLine(FILE* stream, const std::string& text) {
@@ -109,7 +93,8 @@ int Fail(bool json, const std::string& message, int code) {
 int RunScheduleCommand(const QCommandLineParser& parser, const QCommandLineOption& scheduleOption,
                        const QCommandLineOption& outputOption, const QCommandLineOption& reportDirOption,
                        const QCommandLineOption& templateOption,
-                       const std::vector<QCommandLineOption>& companyOptions, const unitscheme& scheme, bool json) {
+                       const std::vector<QCommandLineOption>& companyOptions, const unitscheme& scheme,
+                       bool json) {
     ScheduleOptions options;
     options.defaultScheme = &scheme;
     options.json = json;
@@ -123,7 +108,8 @@ int RunScheduleCommand(const QCommandLineParser& parser, const QCommandLineOptio
     const std::string schedulePath = parser.value(scheduleOption).toStdString();
     std::FILE* in = schedulePath == "-" ? stdin : std::fopen(schedulePath.c_str(), "rb");
     if (in == nullptr)
-        return Fail(false, "tervex-size: cannot read the schedule " + schedulePath + ": " + std::strerror(errno), 2);
+        return Fail(false,
+                    "tervex-size: cannot read the schedule " + schedulePath + ": " + std::strerror(errno), 2);
     std::FILE* out = stdout;
     const std::string outputPath = parser.value(outputOption).toStdString();
     if (!outputPath.empty() && outputPath != "-") {
@@ -142,7 +128,9 @@ int RunScheduleCommand(const QCommandLineParser& parser, const QCommandLineOptio
     if (code == 2)
         return Fail(false, "tervex-size: " + schedulePath + ": " + fileError, 2);
     if (!written)
-        return Fail(false, "tervex-size: cannot write " + (outputPath.empty() ? std::string("the results") : outputPath), 2);
+        return Fail(
+            false,
+            "tervex-size: cannot write " + (outputPath.empty() ? std::string("the results") : outputPath), 2);
     return code;
 }
 
@@ -168,13 +156,13 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Unit scheme: metric (default) or U.S."),
                                          QStringLiteral("name"), QStringLiteral("metric"));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print the result as JSON."));
-    const QCommandLineOption listingOption(QStringLiteral("listing"),
-                                           QStringLiteral("Also print the case-analysis listing of the run."));
+    const QCommandLineOption listingOption(
+        QStringLiteral("listing"), QStringLiteral("Also print the case-analysis listing of the run."));
     parser.addOption(unitsOption);
     parser.addOption(jsonOption);
     parser.addOption(listingOption);
     std::vector<QCommandLineOption> numberOptions;
-    for (const NumberOption& option : kNumberOptions) {
+    for (const EntryOption& option : kEntryOptions) {
         numberOptions.emplace_back(QString::fromLatin1(option.name), QString::fromUtf8(option.help),
                                    QStringLiteral("X"));
         parser.addOption(numberOptions.back());
@@ -197,17 +185,19 @@ int main(int argc, char* argv[]) {
 
     const QCommandLineOption scheduleOption(
         QStringLiteral("schedule"),
-        QStringLiteral("Size every valve of a CSV schedule (a header row; columns tag, units and the option names\n"
-                       "above, e.g. cold-pressure; a missing column or empty cell takes the default) and write one\n"
-                       "result row per valve. Exit code 0 when every row sized, 1 when a row failed, 2 when the\n"
-                       "file cannot be read."),
+        QStringLiteral(
+            "Size every valve of a CSV schedule (a header row; columns tag, units and the option names\n"
+            "above, e.g. cold-pressure; a missing column or empty cell takes the default) and write one\n"
+            "result row per valve. Exit code 0 when every row sized, 1 when a row failed, 2 when the\n"
+            "file cannot be read."),
         QStringLiteral("file"));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("With --schedule: write the results to this file."),
                                           QStringLiteral("file"));
     const QCommandLineOption reportDirOption(
         QStringLiteral("report-dir"),
-        QStringLiteral("With --schedule: write one report per recommended valve into this folder (<tag>.htm)."),
+        QStringLiteral(
+            "With --schedule: write one report per recommended valve into this folder (<tag>.htm)."),
         QStringLiteral("folder"));
     parser.addOption(scheduleOption);
     parser.addOption(outputOption);
@@ -221,22 +211,25 @@ int main(int argc, char* argv[]) {
         parser.showVersion();
     const bool json = parser.isSet(jsonOption);
     if (!parser.positionalArguments().isEmpty()) {
-        return Fail(json, "tervex-size: unexpected argument \"" + parser.positionalArguments().first().toStdString() +
-                              "\" (see --help)",
+        return Fail(json,
+                    "tervex-size: unexpected argument \"" +
+                        parser.positionalArguments().first().toStdString() + "\" (see --help)",
                     kExitUsage);
     }
 
     const std::string unitsName = parser.value(unitsOption).toStdString();
     const unitscheme* scheme = ResolveScheme(unitsName);
     if (scheme == nullptr) {
-        return Fail(json, "--units: unknown unit scheme \"" + unitsName + "\" (use metric or U.S.)", kExitUsage);
+        return Fail(json, "--units: unknown unit scheme \"" + unitsName + "\" (use metric or U.S.)",
+                    kExitUsage);
     }
 
     if (parser.isSet(scheduleOption)) {
         for (std::size_t i = 0; i < numberOptions.size(); ++i) {
             if (parser.isSet(numberOptions[i])) {
-                return Fail(json, std::string("--") + kNumberOptions[i].name +
-                                      " cannot be combined with --schedule: give it as a column of the schedule",
+                return Fail(json,
+                            std::string("--") + kEntryOptions[i].name +
+                                " cannot be combined with --schedule: give it as a column of the schedule",
                             kExitUsage);
             }
         }
@@ -248,14 +241,15 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 0; i < numberOptions.size(); ++i) {
         if (!parser.isSet(numberOptions[i]))
             continue;
-        const NumberOption& option = kNumberOptions[i];
+        const EntryOption& option = kEntryOptions[i];
         const std::string text = parser.value(numberOptions[i]).toStdString();
         switch (designCase.SetText(option.fieldKey, text)) {
         case DesignCase::EntryResult::Accepted:
         case DesignCase::EntryResult::UnknownKey:
             break;
         case DesignCase::EntryResult::NotANumber:
-            return Fail(json, std::string("--") + option.name + ": \"" + text + "\" is not a number", kExitUsage);
+            return Fail(json, std::string("--") + option.name + ": \"" + text + "\" is not a number",
+                        kExitUsage);
         case DesignCase::EntryResult::OutOfRange:
             return Fail(json,
                         std::string("--") + option.name + ": " + text + " is outside the allowed range " +
@@ -281,7 +275,8 @@ int main(int argc, char* argv[]) {
             return Fail(json, std::string(kNoSuitableValve) + ": no report written", kExitFailed);
         const ReportData data = CaseReportData(*run, *scheme, CompanyTexts(parser, companyOptions));
         try {
-            GenerateReport(TemplatePath(parser, templateOption), AbsolutePath(parser.value(reportOption)), data);
+            GenerateReport(TemplatePath(parser, templateOption), AbsolutePath(parser.value(reportOption)),
+                           data);
         } catch (const ReportError& error) {
             return Fail(json, error.what(), kExitFailed);
         }

@@ -10,7 +10,9 @@
 // not faults.
 namespace checked {
 
-inline bool Finite2(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+inline bool Finite2(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
 
 inline double Checked(double result, double a, double b) {
     if (std::isnan(result) && !std::isnan(a) && !std::isnan(b))
@@ -20,9 +22,15 @@ inline double Checked(double result, double a, double b) {
     return result;
 }
 
-inline double Add(double a, double b) { return Checked(a + b, a, b); }
-inline double Sub(double a, double b) { return Checked(a - b, a, b); }
-inline double Mul(double a, double b) { return Checked(a * b, a, b); }
+inline double Add(double a, double b) {
+    return Checked(a + b, a, b);
+}
+inline double Sub(double a, double b) {
+    return Checked(a - b, a, b);
+}
+inline double Mul(double a, double b) {
+    return Checked(a * b, a, b);
+}
 
 inline double Div(double a, double b) {
     if (b == 0.0) {

@@ -29,7 +29,9 @@ public:
 
     friend constexpr bool operator==(const EDimensions&, const EDimensions&) = default;
     // Lexicographic over the slots as signed numbers; only used to order a scheme.
-    friend constexpr auto operator<=>(const EDimensions& a, const EDimensions& b) { return a.slots_ <=> b.slots_; }
+    friend constexpr auto operator<=>(const EDimensions& a, const EDimensions& b) {
+        return a.slots_ <=> b.slots_;
+    }
 
 private:
     std::array<std::int8_t, kSlots> slots_{};

@@ -8,11 +8,16 @@
 
 EValue* EValue::liveHead_ = nullptr;
 
-EValue::EValue() { Register(); }
+EValue::EValue() {
+    Register();
+}
 
-EValue::EValue(double baseValue) : value_(baseValue) { Register(); }
+EValue::EValue(double baseValue) : value_(baseValue) {
+    Register();
+}
 
-EValue::EValue(const EValue& other) : value_(other.value_), dimensions_(other.dimensions_), unit_(other.unit_) {
+EValue::EValue(const EValue& other)
+    : value_(other.value_), dimensions_(other.dimensions_), unit_(other.unit_) {
     Register();
 }
 
@@ -44,7 +49,9 @@ std::size_t EValue::LiveCount() {
     return count;
 }
 
-void EValue::SetValueType(std::string_view dimensionName) { dimensions_ = EDimensions(dimensionName); }
+void EValue::SetValueType(std::string_view dimensionName) {
+    dimensions_ = EDimensions(dimensionName);
+}
 
 bool EValue::SetRawVal(double baseValue) {
     if (std::isnan(baseValue) || baseValue < min_ || baseValue > max_)
@@ -53,14 +60,26 @@ bool EValue::SetRawVal(double baseValue) {
     return false;
 }
 
-double EValue::ToDisplay(double base) const { return unit_ != nullptr ? unit_->toDisplay(base) : base; }
-double EValue::FromDisplay(double display) const { return unit_ != nullptr ? unit_->fromDisplay(display) : display; }
+double EValue::ToDisplay(double base) const {
+    return unit_ != nullptr ? unit_->toDisplay(base) : base;
+}
+double EValue::FromDisplay(double display) const {
+    return unit_ != nullptr ? unit_->fromDisplay(display) : display;
+}
 
-double EValue::GetVal() const { return ToDisplay(value_); }
-bool EValue::SetVal(double displayValue) { return SetRawVal(FromDisplay(displayValue)); }
+double EValue::GetVal() const {
+    return ToDisplay(value_);
+}
+bool EValue::SetVal(double displayValue) {
+    return SetRawVal(FromDisplay(displayValue));
+}
 
-double EValue::GetMinVal() const { return ToDisplay(min_); }
-double EValue::GetMaxVal() const { return ToDisplay(max_); }
+double EValue::GetMinVal() const {
+    return ToDisplay(min_);
+}
+double EValue::GetMaxVal() const {
+    return ToDisplay(max_);
+}
 
 void EValue::SetMinVal(double displayValue) {
     min_ = FromDisplay(displayValue);
@@ -84,7 +103,9 @@ void EValue::SetUnitScheme(std::string_view schemeName) {
         SetUnitScheme(*scheme);
 }
 
-std::string EValue::GetValText() const { return numbertext::Format(GetVal(), 2); }
+std::string EValue::GetValText() const {
+    return numbertext::Format(GetVal(), 2);
+}
 
 std::string EValue::GetValUnits() const {
     std::string text = GetValText();
@@ -95,7 +116,9 @@ std::string EValue::GetValUnits() const {
     return text;
 }
 
-EValue operator+(const EValue& a, const EValue& b) { return EValue(a.GetRawVal() + b.GetRawVal()); }
+EValue operator+(const EValue& a, const EValue& b) {
+    return EValue(a.GetRawVal() + b.GetRawVal());
+}
 
 std::string FormatUnitLabel(const EValue& value, bool showRange) {
     if (value.Unit() == nullptr)

@@ -49,8 +49,7 @@ public:
     std::string GetValUnits() const;
 
     // The registry of live values, in no particular order.
-    template <typename Visit>
-    static void ForEachLive(Visit&& visit) {
+    template <typename Visit> static void ForEachLive(Visit&& visit) {
         for (EValue* v = liveHead_; v != nullptr; v = v->nextLive_)
             visit(*v);
     }

@@ -28,7 +28,8 @@ Rounded RoundForDisplay(double magnitude, int decimals) {
     // to_chars, not printf: the C locale's decimal point may be anything once
     // the toolkit has adopted the user's locale.
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 17);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 17);
     *written.ptr = '\0';
     std::string digits;
     digits.reserve(18);
@@ -63,10 +64,16 @@ Rounded RoundForDisplay(double magnitude, int decimals) {
 
 } // namespace
 
-const std::string& DecimalSeparator() { return SeparatorStorage(); }
-void SetDecimalSeparator(std::string separator) { SeparatorStorage() = std::move(separator); }
+const std::string& DecimalSeparator() {
+    return SeparatorStorage();
+}
+void SetDecimalSeparator(std::string separator) {
+    SeparatorStorage() = std::move(separator);
+}
 
-std::string Format(double value, int decimals) { return Format(value, decimals, DecimalSeparator()); }
+std::string Format(double value, int decimals) {
+    return Format(value, decimals, DecimalSeparator());
+}
 
 std::string Format(double value, int decimals, std::string_view separator) {
     if (std::isnan(value))
@@ -112,7 +119,8 @@ std::string Format(double value, int decimals, std::string_view separator) {
         const int fractionDigits = -r.scale;
         std::string padded = r.digits;
         if (static_cast<int>(padded.size()) <= fractionDigits)
-            padded.insert(0, static_cast<std::size_t>(fractionDigits - static_cast<int>(padded.size()) + 1), '0');
+            padded.insert(0, static_cast<std::size_t>(fractionDigits - static_cast<int>(padded.size()) + 1),
+                          '0');
         integerPart = padded.substr(0, padded.size() - static_cast<std::size_t>(fractionDigits));
         fraction = padded.substr(padded.size() - static_cast<std::size_t>(fractionDigits));
     }
@@ -125,7 +133,9 @@ std::string Format(double value, int decimals, std::string_view separator) {
     return text;
 }
 
-std::optional<double> Parse(std::string_view text) { return Parse(text, DecimalSeparator()); }
+std::optional<double> Parse(std::string_view text) {
+    return Parse(text, DecimalSeparator());
+}
 
 std::optional<double> Parse(std::string_view text, std::string_view separator) {
     std::size_t begin = 0;

@@ -9,14 +9,14 @@
 // An ordered list of (key, object) pairs with case-insensitive keys. Setting a
 // key that is already present replaces its object in place; the map never owns
 // or frees the objects it refers to.
-template <typename T>
-class TStringMap {
+template <typename T> class TStringMap {
 public:
     static bool KeysMatch(std::string_view a, std::string_view b) {
         if (a.size() != b.size())
             return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i])))
                 return false;
         }
         return true;

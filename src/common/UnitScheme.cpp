@@ -5,19 +5,45 @@
 
 namespace {
 
-double CelsiusTo(double x) { return x - 273; }
-double CelsiusFrom(double y) { return y + 273; }
-double FahrenheitTo(double x) { return (x - 273) * 9 / 5 + 32; }
-double FahrenheitFrom(double y) { return (y - 32) / 9 * 5 + 273; }
-double PsiTo(double x) { return x * 14.5; }
-double PsiFrom(double y) { return y / 14.5; }
-double Identity(double x) { return x; }
-double GpmTo(double x) { return x / 0.06 / 3.8; }
-double GpmFrom(double y) { return y * 0.06 * 3.8; }
-double LpmTo(double x) { return x / 0.06; }
-double LpmFrom(double y) { return y * 0.06; }
-double PercentTo(double x) { return x * 100; }
-double PercentFrom(double y) { return y / 100; }
+double CelsiusTo(double x) {
+    return x - 273;
+}
+double CelsiusFrom(double y) {
+    return y + 273;
+}
+double FahrenheitTo(double x) {
+    return (x - 273) * 9 / 5 + 32;
+}
+double FahrenheitFrom(double y) {
+    return (y - 32) / 9 * 5 + 273;
+}
+double PsiTo(double x) {
+    return x * 14.5;
+}
+double PsiFrom(double y) {
+    return y / 14.5;
+}
+double Identity(double x) {
+    return x;
+}
+double GpmTo(double x) {
+    return x / 0.06 / 3.8;
+}
+double GpmFrom(double y) {
+    return y * 0.06 * 3.8;
+}
+double LpmTo(double x) {
+    return x / 0.06;
+}
+double LpmFrom(double y) {
+    return y * 0.06;
+}
+double PercentTo(double x) {
+    return x * 100;
+}
+double PercentFrom(double y) {
+    return y / 100;
+}
 
 struct Registry {
     TStringMap<const unitscheme> schemes;
@@ -58,20 +84,34 @@ Registry& TheRegistry() {
 
 } // namespace
 
-void unitscheme::Enter(const EUnit* unit) { units_[unit->dimensions] = unit; }
+void unitscheme::Enter(const EUnit* unit) {
+    units_[unit->dimensions] = unit;
+}
 
 const EUnit* unitscheme::Find(const EDimensions& dimensions) const {
     const auto it = units_.find(dimensions);
     return it != units_.end() ? it->second : nullptr;
 }
 
-void BuildUnitSchemes() { TheRegistry(); }
-const UnitCatalogue& Units() { return TheRegistry().catalogue; }
-const unitscheme& MetricScheme() { return TheRegistry().metric; }
-const unitscheme& USScheme() { return TheRegistry().us; }
-const TStringMap<const unitscheme>& SchemeRegistry() { return TheRegistry().schemes; }
+void BuildUnitSchemes() {
+    TheRegistry();
+}
+const UnitCatalogue& Units() {
+    return TheRegistry().catalogue;
+}
+const unitscheme& MetricScheme() {
+    return TheRegistry().metric;
+}
+const unitscheme& USScheme() {
+    return TheRegistry().us;
+}
+const TStringMap<const unitscheme>& SchemeRegistry() {
+    return TheRegistry().schemes;
+}
 
-const unitscheme* LookupUnitScheme(std::string_view name) { return TheRegistry().schemes.GetItem(name); }
+const unitscheme* LookupUnitScheme(std::string_view name) {
+    return TheRegistry().schemes.GetItem(name);
+}
 
 void SwitchAllValues(const unitscheme& scheme) {
     EValue::ForEachLive([&scheme](EValue& value) { value.SetUnitScheme(scheme); });

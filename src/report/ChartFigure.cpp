@@ -21,7 +21,8 @@ constexpr const char* kMarker = "#555555";
 
 using Item = ChartFigure::Item;
 
-Item Line(double x1, double y1, double x2, double y2, const char* stroke, double width = 1.0, bool dashed = false) {
+Item Line(double x1, double y1, double x2, double y2, const char* stroke, double width = 1.0,
+          bool dashed = false) {
     Item item;
     item.kind = Item::Kind::Line;
     item.xy = {x1, y1, x2, y2};
@@ -196,7 +197,8 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) 
     Frame(f, t);
     AngleGrid(f, t, true);
     ValueGrid(f, t, tStep);
-    f.items.push_back(Text(18, t.top + t.height / 2, "Outlet (" + f.temperatureUnit + ")", 0, 11, false, -90));
+    f.items.push_back(
+        Text(18, t.top + t.height / 2, "Outlet (" + f.temperatureUnit + ")", 0, 11, false, -90));
     f.items.push_back(Text(t.left + t.width / 2, t.top + t.height + 32, "Opening angle (°)"));
     {
         // Undefined stretches (no flow at all) break the line.
@@ -294,14 +296,14 @@ std::string Paint(const ChartFigure::Item& item) {
 } // namespace
 
 std::string RenderSvg(const ChartFigure& f) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"valve-chart\" viewBox=\"0 0 " + Num(f.width) +
-                      " " + Num(f.height) + "\" width=\"" + Num(f.width) + "\" height=\"" + Num(f.height) +
-                      "\" font-family=\"Arial, Helvetica, sans-serif\" role=\"img\">\n";
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"valve-chart\" viewBox=\"0 0 " +
+                      Num(f.width) + " " + Num(f.height) + "\" width=\"" + Num(f.width) + "\" height=\"" +
+                      Num(f.height) + "\" font-family=\"Arial, Helvetica, sans-serif\" role=\"img\">\n";
     for (const ChartFigure::Item& item : f.items) {
         switch (item.kind) {
         case ChartFigure::Item::Kind::Line:
-            svg += "<line x1=\"" + Num(item.xy[0]) + "\" y1=\"" + Num(item.xy[1]) + "\" x2=\"" + Num(item.xy[2]) +
-                   "\" y2=\"" + Num(item.xy[3]) + "\"" + Paint(item) + "/>\n";
+            svg += "<line x1=\"" + Num(item.xy[0]) + "\" y1=\"" + Num(item.xy[1]) + "\" x2=\"" +
+                   Num(item.xy[2]) + "\" y2=\"" + Num(item.xy[3]) + "\"" + Paint(item) + "/>\n";
             break;
         case ChartFigure::Item::Kind::Polyline: {
             svg += "<polyline points=\"";
@@ -314,12 +316,12 @@ std::string RenderSvg(const ChartFigure& f) {
             break;
         }
         case ChartFigure::Item::Kind::Circle:
-            svg += "<circle cx=\"" + Num(item.xy[0]) + "\" cy=\"" + Num(item.xy[1]) + "\" r=\"" + Num(item.xy[2]) +
-                   "\"" + Paint(item) + "/>\n";
+            svg += "<circle cx=\"" + Num(item.xy[0]) + "\" cy=\"" + Num(item.xy[1]) + "\" r=\"" +
+                   Num(item.xy[2]) + "\"" + Paint(item) + "/>\n";
             break;
         case ChartFigure::Item::Kind::Rect:
-            svg += "<rect x=\"" + Num(item.xy[0]) + "\" y=\"" + Num(item.xy[1]) + "\" width=\"" + Num(item.xy[2]) +
-                   "\" height=\"" + Num(item.xy[3]) + "\"" + Paint(item) + "/>\n";
+            svg += "<rect x=\"" + Num(item.xy[0]) + "\" y=\"" + Num(item.xy[1]) + "\" width=\"" +
+                   Num(item.xy[2]) + "\" height=\"" + Num(item.xy[3]) + "\"" + Paint(item) + "/>\n";
             break;
         case ChartFigure::Item::Kind::Text: {
             const char* anchor = item.anchor < 0 ? "start" : item.anchor > 0 ? "end" : "middle";
@@ -328,8 +330,8 @@ std::string RenderSvg(const ChartFigure& f) {
             if (item.bold)
                 svg += " font-weight=\"bold\"";
             if (item.rotate != 0.0) {
-                svg += " transform=\"rotate(" + Num(item.rotate) + " " + Num(item.xy[0]) + " " + Num(item.xy[1]) +
-                       ")\"";
+                svg += " transform=\"rotate(" + Num(item.rotate) + " " + Num(item.xy[0]) + " " +
+                       Num(item.xy[1]) + ")\"";
             }
             svg += ">" + Escaped(item.text) + "</text>\n";
             break;

@@ -18,11 +18,11 @@ struct ChartFigure {
         std::string fill;       // "#rrggbb", empty for none
         double width = 1.0;
         bool dashed = false;
-        std::string text;       // UTF-8
+        std::string text; // UTF-8
         double fontSize = 11.0;
         bool bold = false;
-        int anchor = 0;         // -1 start, 0 middle, 1 end
-        double rotate = 0.0;    // degrees, about the text's position
+        int anchor = 0;      // -1 start, 0 middle, 1 end
+        double rotate = 0.0; // degrees, about the text's position
     };
 
     // Where a plot sits on the figure and which values its edges stand for.
@@ -32,7 +32,9 @@ struct ChartFigure {
         double X(double value) const { return left + (value - xMin) / (xMax - xMin) * width; }
         double Y(double value) const { return top + height - (value - yMin) / (yMax - yMin) * height; }
         double ValueAtX(double x) const { return xMin + (x - left) / width * (xMax - xMin); }
-        bool Contains(double x, double y) const { return x >= left && x <= left + width && y >= top && y <= top + height; }
+        bool Contains(double x, double y) const {
+            return x >= left && x <= left + width && y >= top && y <= top + height;
+        }
     };
 
     double width = 0;

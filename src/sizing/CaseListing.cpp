@@ -3,7 +3,9 @@
 #include "ApplicationPoint.h"
 
 void AppendCaseListing(const ApplicationPoint& point, std::vector<std::string>& lines) {
-    const auto line = [&lines](const char* label, const EValue& value) { lines.push_back(label + value.GetValText()); };
+    const auto line = [&lines](const char* label, const EValue& value) {
+        lines.push_back(label + value.GetValText());
+    };
     lines.emplace_back("                                     *** Case Analysis ***");
     lines.emplace_back("  Given:");
     line(" Required Temperature = ", point.outletTemp);

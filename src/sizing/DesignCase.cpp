@@ -4,36 +4,6 @@
 #include "NumberText.h"
 #include "UnitScheme.h"
 
-namespace {
-
-std::string_view KeyOf(Entry entry) {
-    switch (entry) {
-    case Entry::ColdTemp:
-        return "ctspec";
-    case Entry::HotTemp:
-        return "htspec";
-    case Entry::OutTempMin:
-        return "otmin";
-    case Entry::OutTempSpec:
-        return "otspec";
-    case Entry::OutTempMax:
-        return "otmax";
-    case Entry::HotPressure:
-        return "hpspec";
-    case Entry::ColdPressure:
-        return "cpspec";
-    case Entry::ColdFraction:
-        return "pspecc";
-    case Entry::HotFraction:
-        return "pspech";
-    case Entry::OutFlow:
-        return "ofspec";
-    }
-    return {};
-}
-
-} // namespace
-
 DesignCase::DesignCase(const unitscheme& scheme) {
     std::size_t i = 0;
     for (const DesignField& design : kDesignFields) {
@@ -83,7 +53,7 @@ std::string DesignCase::RangeText(std::string_view key) const {
 }
 
 double DesignCase::Read(Entry entry) {
-    Field& field = *FindField(KeyOf(entry));
+    Field& field = *FindField(EntryFieldKey(entry));
     if (field.typed) {
         if (const auto number = numbertext::Parse(field.text))
             field.value.SetVal(*number);

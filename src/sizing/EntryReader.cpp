@@ -1,5 +1,31 @@
 #include "EntryReader.h"
 
+std::string_view EntryFieldKey(Entry entry) {
+    switch (entry) {
+    case Entry::ColdTemp:
+        return "ctspec";
+    case Entry::HotTemp:
+        return "htspec";
+    case Entry::OutTempMin:
+        return "otmin";
+    case Entry::OutTempSpec:
+        return "otspec";
+    case Entry::OutTempMax:
+        return "otmax";
+    case Entry::HotPressure:
+        return "hpspec";
+    case Entry::ColdPressure:
+        return "cpspec";
+    case Entry::ColdFraction:
+        return "pspecc";
+    case Entry::HotFraction:
+        return "pspech";
+    case Entry::OutFlow:
+        return "ofspec";
+    }
+    return {};
+}
+
 std::optional<std::string> CheckEntries(EntryReader& reader) {
     const double cold = reader.Read(Entry::ColdTemp);
     const double hot = reader.Read(Entry::HotTemp);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The ten entries of the sizing page.
 enum class Entry {
@@ -18,6 +19,9 @@ enum class Entry {
     HotFraction,
     OutFlow,
 };
+
+// The key of the entry's field in the design-field table ("ctspec", ...).
+std::string_view EntryFieldKey(Entry entry);
 
 // Where "Update Results" reads its entries, in base units. An entry field
 // commits its text when it is read, so a second read of a field gives the

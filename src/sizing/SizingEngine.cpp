@@ -49,8 +49,8 @@ std::optional<std::string> CheckTemperatures(const SizingInputs& in) {
     return CheckEntries(entries);
 }
 
-void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc, double fh,
-             double Q) {
+void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc,
+             double fh, double Q) {
     point.outletTemp.SetRawVal(To);
     point.hotTemp.SetRawVal(Th);
     point.coldTemp.SetRawVal(Tc);
@@ -120,7 +120,8 @@ std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::st
         const double a = point.angle.GetRawVal();
         point.coldPDrop.SetRawVal(Mul(drops.coldPressure, drops.coldFraction));
         point.hotPDrop.SetRawVal(Mul(drops.hotPressure, drops.hotFraction));
-        point.actualColdFlow.SetRawVal(Mul(Root(point.coldPDrop.GetRawVal()), run->recommended->GetColdKv(a)));
+        point.actualColdFlow.SetRawVal(
+            Mul(Root(point.coldPDrop.GetRawVal()), run->recommended->GetColdKv(a)));
         point.actualHotFlow.SetRawVal(Mul(Root(point.hotPDrop.GetRawVal()), run->recommended->GetHotKv(a)));
         if (j == 1) {
             run->actualFlow = (point.actualColdFlow + point.actualHotFlow).GetRawVal();

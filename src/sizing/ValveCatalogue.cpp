@@ -47,5 +47,9 @@ const Catalogue& TheCatalogue() {
 
 } // namespace
 
-void BuildCatalogue() { TheCatalogue(); }
-const ValveCatalogue& valveCatalogue() { return TheCatalogue().map; }
+void BuildCatalogue() {
+    TheCatalogue();
+}
+const ValveCatalogue& valveCatalogue() {
+    return TheCatalogue().map;
+}

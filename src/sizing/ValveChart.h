@@ -8,7 +8,9 @@
 
 // U.S. flow coefficient per metric one: Cv (U.S. gpm at 1 psi) = Kv × 1.156.
 inline constexpr double kCvPerKv = 1.156;
-inline double KvToCv(double kv) { return kv * kCvPerKv; }
+inline double KvToCv(double kv) {
+    return kv * kCvPerKv;
+}
 
 // The travel that the port curves describe, and its comfortable middle.
 inline constexpr double kTravelStart = 90.0;
@@ -33,9 +35,9 @@ struct ValveChart {
 
     const f3valve* model = nullptr; // the recommended model, else the smallest
     bool recommended = false;
-    std::vector<double> angles;       // kTravelStart .. kTravelEnd
-    std::vector<double> hotKv;        // the model's hot-port Kv at each angle
-    std::vector<double> coldKv;       // the model's cold-port Kv at each angle
+    std::vector<double> angles;        // kTravelStart .. kTravelEnd
+    std::vector<double> hotKv;         // the model's hot-port Kv at each angle
+    std::vector<double> coldKv;        // the model's cold-port Kv at each angle
     std::vector<double> deliveredTemp; // K at each angle; NaN where undefined
     std::array<Case, 3> cases{};
     double hotTemp = 0.0;

@@ -73,9 +73,15 @@ f3valve::f3valve() : coldCurve_(5), hotCurve_(6) {
     BuildHotCurve(hotCurve_);
 }
 
-double f3valve::GetHotKv(double angle) const { return hotCurve_.Interpolate(angle) * kvs; }
-double f3valve::GetColdKv(double angle) const { return coldCurve_.Interpolate(angle) * kvs; }
-double f3valve::GetMidTravelKv() const { return GetColdKv(160.0) + GetHotKv(160.0); }
+double f3valve::GetHotKv(double angle) const {
+    return hotCurve_.Interpolate(angle) * kvs;
+}
+double f3valve::GetColdKv(double angle) const {
+    return coldCurve_.Interpolate(angle) * kvs;
+}
+double f3valve::GetMidTravelKv() const {
+    return GetColdKv(160.0) + GetHotKv(160.0);
+}
 
 double f3valve::FindAngleStepwise(double hotKv, double coldKv) const {
     if (!(hotKv > 0))
@@ -107,8 +113,8 @@ double f3valve::FindAngle(double hotKv, double coldKv) const {
     const CandidateTable& table = CandidateTable::Get();
     std::size_t index;
     if (kvs == 1.0) {
-        index = static_cast<std::size_t>(
-            std::upper_bound(table.ratio.begin(), table.ratio.end(), target) - table.ratio.begin());
+        index = static_cast<std::size_t>(std::upper_bound(table.ratio.begin(), table.ratio.end(), target) -
+                                         table.ratio.begin());
     } else {
         // The ratio exactly as GetHotKv / GetColdKv give it for this kvs.
         std::size_t lo = 0;
