@@ -146,9 +146,8 @@ void SizeRow(const std::vector<std::string>& fields, const Layout& layout, const
         return;
     }
     const SizingInputs inputs = ReadEntries(designCase);
-    std::vector<std::string> listing;
     try {
-        row.run = SizeValve(inputs, listing);
+        row.run = SizeValve(inputs);
     } catch (const ArithmeticFault& fault) {
         row.error = fault.what();
         return;

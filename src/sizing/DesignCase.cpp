@@ -44,6 +44,7 @@ DesignCase::EntryResult DesignCase::SetText(std::string_view key, std::string_vi
         return EntryResult::OutOfRange;
     field->text = std::string(text);
     field->typed = true;
+    field->settled = false;
     return EntryResult::Accepted;
 }
 
@@ -54,10 +55,13 @@ std::string DesignCase::RangeText(std::string_view key) const {
 
 double DesignCase::Read(Entry entry) {
     Field& field = *FindField(EntryFieldKey(entry));
-    if (field.typed) {
+    if (field.typed && !field.settled) {
         if (const auto number = numbertext::Parse(field.text))
             field.value.SetVal(*number);
-        field.text = field.value.GetValText();
+        std::string shown = field.value.GetValText();
+        // Once the shown text reads back as itself, every later read gives the same value.
+        field.settled = shown == field.text;
+        field.text = std::move(shown);
     }
     return field.value.GetRawVal();
 }

@@ -36,6 +36,7 @@ private:
         EValue value;
         std::string text; // what the field shows; typed text until first read
         bool typed = false;
+        bool settled = false; // reading the text again gives the same text
     };
     Field* FindField(std::string_view key);
 

@@ -80,8 +80,10 @@ double UnitValveAngle(double hotKv, double coldKv) {
     return unit.FindAngle(hotKv, coldKv);
 }
 
-std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
-                                     const ValveCatalogue& catalogue) {
+namespace {
+
+std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>* listing,
+                                const ValveCatalogue& catalogue) {
     auto run = std::make_unique<SizingRun>();
     run->inputs = in;
     const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
@@ -94,10 +96,12 @@ std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::st
     const ApplicationPoint& normal = run->points[1];
     // Every model tried appends the same listing of the normal point: write it once.
     std::vector<std::string> normalListing;
-    AppendCaseListing(normal, normalListing);
+    if (listing != nullptr)
+        AppendCaseListing(normal, normalListing);
     for (int i = 0; i < catalogue.Count(); ++i) {
         const f3valve* model = catalogue.Object(i);
-        listing.insert(listing.end(), normalListing.begin(), normalListing.end());
+        if (listing != nullptr)
+            listing->insert(listing->end(), normalListing.begin(), normalListing.end());
         ++run->modelsTried;
         const double a = normal.angle.GetRawVal();
         const double capHot = model->GetHotKv(a);
@@ -131,4 +135,15 @@ std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::st
         }
     }
     return run;
+}
+
+} // namespace
+
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
+                                     const ValveCatalogue& catalogue) {
+    return Size(in, &listing, catalogue);
+}
+
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, const ValveCatalogue& catalogue) {
+    return Size(in, nullptr, catalogue);
 }

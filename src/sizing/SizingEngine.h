@@ -68,3 +68,5 @@ double UnitValveAngle(double hotKv, double coldKv);
 // appended then.
 std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
                                      const ValveCatalogue& catalogue = valveCatalogue());
+// The same, for callers that keep no listing (a schedule of thousands of valves).
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, const ValveCatalogue& catalogue = valveCatalogue());
