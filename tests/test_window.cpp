@@ -273,10 +273,10 @@ void TestWindow::keyboardOrder() {
                                "tbContact",
                                "tbPhone",
                                "tbEmail",
-                               "tbDate"};
+                               "tbDate",
+                               "RichEdit2"};
     const QStringList notTabStops{"tbRecommendedValve", "tbActualFlow", "tbActualPDropCold",
-                                  "tbActualPDropHot",   "tbAngle",      "RichEdit1",
-                                  "RichEdit2"};
+                                  "tbActualPDropHot",   "tbAngle",      "RichEdit1"};
     QStringList order;
     QWidget* widget = Get<QWidget>("cbUnits");
     do {
