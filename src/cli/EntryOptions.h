@@ -1,5 +1,10 @@
 #pragma once
 
+#include "DesignCase.h"
+
+#include <string>
+#include <string_view>
+
 // The ten entries as the command line and schedule columns name them.
 struct EntryOption {
     const char* name;     // "cold-pressure": the option without its dashes, the schedule column
@@ -19,3 +24,13 @@ inline constexpr EntryOption kEntryOptions[] = {
     {"outlet-normal", "otspec", "Normal (specified) required outlet temperature."},
     {"outlet-max", "otmax", "Maximum required outlet temperature."},
 };
+
+// "tag, units, cold-pressure, ...": every column a schedule may have.
+std::string KnownColumns();
+
+// Why an entry was refused, after its option or column name:
+// "\"abc\" is not a number" or "17 is outside the allowed range [0 ... 16] bar".
+std::string EntryErrorMessage(DesignCase::EntryResult result, std::string_view text, std::string_view range);
+
+// Why a unit scheme name was refused, after its option or column name.
+std::string UnknownSchemeMessage(std::string_view name);

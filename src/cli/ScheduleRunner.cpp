@@ -72,9 +72,7 @@ std::optional<Layout> ReadHeader(const std::vector<std::string>& header, std::st
             }
         }
         if (slot == nullptr) {
-            error = "unknown column \"" + name +
-                    "\" (known: tag, units, cold-pressure, cold-temp, cold-drop, "
-                    "hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, outlet-max)";
+            error = "unknown column \"" + name + "\" (known: " + KnownColumns() + ")";
             return std::nullopt;
         }
         if (*slot >= 0) {
@@ -114,7 +112,7 @@ void SizeRow(const std::vector<std::string>& fields, const Layout& layout, const
             row.scheme = ResolveScheme(units);
             if (row.scheme == nullptr) {
                 row.scheme = options.defaultScheme;
-                row.error = "units: unknown unit scheme \"" + units + "\" (use metric or U.S.)";
+                row.error = "units: " + UnknownSchemeMessage(units);
                 return;
             }
         }
@@ -128,16 +126,13 @@ void SizeRow(const std::vector<std::string>& fields, const Layout& layout, const
         const std::string& text = fields[static_cast<std::size_t>(column)];
         if (Trimmed(text).empty())
             continue; // an empty cell takes the default, as a missing column does
-        switch (designCase.SetText(kEntryOptions[i].fieldKey, text)) {
-        case DesignCase::EntryResult::Accepted:
-        case DesignCase::EntryResult::UnknownKey:
-            break;
-        case DesignCase::EntryResult::NotANumber:
-            row.error = std::string(kEntryOptions[i].name) + ": \"" + text + "\" is not a number";
-            return;
-        case DesignCase::EntryResult::OutOfRange:
-            row.error = std::string(kEntryOptions[i].name) + ": " + Trimmed(text) +
-                        " is outside the allowed range " + designCase.RangeText(kEntryOptions[i].fieldKey);
+        const EntryOption& option = kEntryOptions[i];
+        const DesignCase::EntryResult result = designCase.SetText(option.fieldKey, text);
+        if (result == DesignCase::EntryResult::NotANumber || result == DesignCase::EntryResult::OutOfRange) {
+            // A number out of range is quoted without the cell's blanks; rubbish exactly as it stands.
+            const std::string shown = result == DesignCase::EntryResult::OutOfRange ? Trimmed(text) : text;
+            row.error = std::string(option.name) + ": " +
+                        EntryErrorMessage(result, shown, designCase.RangeText(option.fieldKey));
             return;
         }
     }

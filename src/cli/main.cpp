@@ -220,8 +220,7 @@ int main(int argc, char* argv[]) {
     const std::string unitsName = parser.value(unitsOption).toStdString();
     const unitscheme* scheme = ResolveScheme(unitsName);
     if (scheme == nullptr) {
-        return Fail(json, "--units: unknown unit scheme \"" + unitsName + "\" (use metric or U.S.)",
-                    kExitUsage);
+        return Fail(json, "--units: " + UnknownSchemeMessage(unitsName), kExitUsage);
     }
 
     if (parser.isSet(scheduleOption)) {
@@ -243,17 +242,11 @@ int main(int argc, char* argv[]) {
             continue;
         const EntryOption& option = kEntryOptions[i];
         const std::string text = parser.value(numberOptions[i]).toStdString();
-        switch (designCase.SetText(option.fieldKey, text)) {
-        case DesignCase::EntryResult::Accepted:
-        case DesignCase::EntryResult::UnknownKey:
-            break;
-        case DesignCase::EntryResult::NotANumber:
-            return Fail(json, std::string("--") + option.name + ": \"" + text + "\" is not a number",
-                        kExitUsage);
-        case DesignCase::EntryResult::OutOfRange:
+        const DesignCase::EntryResult result = designCase.SetText(option.fieldKey, text);
+        if (result == DesignCase::EntryResult::NotANumber || result == DesignCase::EntryResult::OutOfRange) {
             return Fail(json,
-                        std::string("--") + option.name + ": " + text + " is outside the allowed range " +
-                            designCase.RangeText(option.fieldKey),
+                        std::string("--") + option.name + ": " +
+                            EntryErrorMessage(result, text, designCase.RangeText(option.fieldKey)),
                         kExitUsage);
         }
     }
