@@ -120,6 +120,13 @@ EValue operator+(const EValue& a, const EValue& b) {
     return EValue(a.GetRawVal() + b.GetRawVal());
 }
 
+bool CommitText(EValue& value, std::string_view text) {
+    const auto number = numbertext::Parse(text);
+    if (number)
+        value.SetVal(*number);
+    return number.has_value();
+}
+
 std::string FormatUnitLabel(const EValue& value, bool showRange) {
     if (value.Unit() == nullptr)
         return {};

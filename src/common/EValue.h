@@ -71,6 +71,11 @@ private:
     static EValue* liveHead_;
 };
 
+// What an entry field does with its text when it is read: a number, in the
+// value's display unit, is stored if the range allows; anything else is
+// ignored without a word. Returns true when the text was a number.
+bool CommitText(EValue& value, std::string_view text);
+
 // The unit label of a field: "[min ... max] unit" (numbers with no decimals)
 // when the range is shown, else the unit's name; empty when there is no unit.
 std::string FormatUnitLabel(const EValue& value, bool showRange);

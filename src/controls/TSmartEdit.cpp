@@ -1,7 +1,6 @@
 #include "TSmartEdit.h"
 
 #include "EUnit.h"
-#include "NumberText.h"
 
 #include <QLabel>
 
@@ -26,8 +25,7 @@ void TSmartEdit::ShowValueRange() {
 }
 
 void TSmartEdit::SetVal(const QString& text) {
-    if (const auto number = numbertext::Parse(text.toStdString()))
-        value_.SetVal(*number);
+    CommitText(value_, text.toStdString());
     UpdateText();
 }
 

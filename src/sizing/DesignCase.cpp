@@ -56,8 +56,7 @@ std::string DesignCase::RangeText(std::string_view key) const {
 double DesignCase::Read(Entry entry) {
     Field& field = *FindField(EntryFieldKey(entry));
     if (field.typed && !field.settled) {
-        if (const auto number = numbertext::Parse(field.text))
-            field.value.SetVal(*number);
+        CommitText(field.value, field.text);
         std::string shown = field.value.GetValText();
         // Once the shown text reads back as itself, every later read gives the same value.
         field.settled = shown == field.text;
