@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -248,16 +248,11 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) 
 
 namespace {
 
+// SVG wants a point whatever the user's locale: to_chars never writes a comma.
 std::string Num(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    std::string text(buffer);
-    // The C library may be in a locale with a decimal comma; SVG wants a point.
-    for (char& c : text) {
-        if (c == ',')
-            c = '.';
-    }
-    return text;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
+    return std::string(buffer, written.ptr);
 }
 
 std::string Escaped(const std::string& text) {
