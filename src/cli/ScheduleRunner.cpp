@@ -209,9 +209,8 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
     w.Key("angles");
     if (run != nullptr) {
         w.BeginObject();
-        const char* names[] = {"minimum", "normal", "maximum"};
         for (std::size_t j = 0; j < 3; ++j) {
-            w.Key(names[j]);
+            w.Key(kCaseKeys[j]);
             w.Number(run->points[j].angle.GetRawVal());
         }
         w.EndObject();

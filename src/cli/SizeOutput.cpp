@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
-
 std::size_t DisplayWidth(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -112,7 +110,7 @@ std::string FormatText(const SizeOutput& o) {
             return numbertext::Format(v.GetRawVal(), 2) + " (" +
                    numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
         };
-        rows.push_back({kCaseNames[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
+        rows.push_back({kCaseKeys[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
                         Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
                         Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
                         unitless(p.coldKv), Shown(p.angle.GetRawVal(), "Angle", o.scheme).GetValUnits(),
@@ -144,7 +142,7 @@ std::string FormatJson(const SizeOutput& o) {
     JsonWriter w;
     w.BeginObject();
     w.Key("units");
-    w.String(o.schemeName);
+    w.String(SchemeKey(o.scheme));
     w.Key("recommended");
     if (run.recommended != nullptr)
         w.String(run.recommended->name);
@@ -167,7 +165,7 @@ std::string FormatJson(const SizeOutput& o) {
         const ApplicationPoint& p = run.points[j];
         w.BeginObject();
         w.Key("case");
-        w.String(kCaseNames[j]);
+        w.String(kCaseKeys[j]);
         const std::pair<const char*, const EValue*> values[] = {
             {"outlet_temp", &p.outletTemp},
             {"hot_temp", &p.hotTemp},

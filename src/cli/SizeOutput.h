@@ -10,6 +10,9 @@ class EValue;
 class JsonWriter;
 class unitscheme;
 
+// The three cases as the JSON output names them.
+inline constexpr const char* kCaseKeys[3] = {"minimum", "normal", "maximum"};
+
 // A scheme by name as users type it: "metric", "Metric", "u.s.", "U.S.", "us".
 const unitscheme* ResolveScheme(std::string_view name);
 // "metric" or "u.s.", as registered.
@@ -26,7 +29,6 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
 struct SizeOutput {
     const SizingRun& run;
     const unitscheme& scheme;
-    const char* schemeName; // "metric" or "u.s."
     const std::vector<std::string>& listing;
     bool withListing;
 };

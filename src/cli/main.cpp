@@ -275,7 +275,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    SizeOutput output{*run, *scheme, SchemeKey(*scheme), listing, parser.isSet(listingOption)};
+    SizeOutput output{*run, *scheme, listing, parser.isSet(listingOption)};
     PrintLine(stdout, json ? FormatJson(output) : FormatText(output));
     return 0;
 }

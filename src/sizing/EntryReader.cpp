@@ -57,11 +57,9 @@ SizingInputs ReadEntries(EntryReader& reader) {
     in.coldFraction = reader.Read(Entry::ColdFraction);
     in.hotFraction = reader.Read(Entry::HotFraction);
     in.outletFlow = reader.Read(Entry::OutFlow);
-    SizingInputs::DropEntries drops;
-    drops.coldPressure = reader.Read(Entry::ColdPressure);
-    drops.coldFraction = reader.Read(Entry::ColdFraction);
-    drops.hotPressure = reader.Read(Entry::HotPressure);
-    drops.hotFraction = reader.Read(Entry::HotFraction);
-    in.dropEntries = drops;
+    // Braced initialisers run left to right, so the reads keep this order.
+    in.dropEntries =
+        SizingInputs::DropEntries{reader.Read(Entry::ColdPressure), reader.Read(Entry::ColdFraction),
+                                  reader.Read(Entry::HotPressure), reader.Read(Entry::HotFraction)};
     return in;
 }

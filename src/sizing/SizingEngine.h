@@ -25,10 +25,10 @@ struct SizingInputs {
     // The supply pressures and allowable fractions as read again for the
     // pressure drops of the recommended valve; unset: the values above.
     struct DropEntries {
-        double coldPressure = 4;
-        double coldFraction = 0.35;
-        double hotPressure = 4;
-        double hotFraction = 0.35;
+        double coldPressure;
+        double coldFraction;
+        double hotPressure;
+        double hotFraction;
     };
     std::optional<DropEntries> dropEntries;
 };
@@ -69,4 +69,5 @@ double UnitValveAngle(double hotKv, double coldKv);
 std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
                                      const ValveCatalogue& catalogue = valveCatalogue());
 // The same, for callers that keep no listing (a schedule of thousands of valves).
-std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, const ValveCatalogue& catalogue = valveCatalogue());
+std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in,
+                                     const ValveCatalogue& catalogue = valveCatalogue());

@@ -5,6 +5,12 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+const char* const kCaseNames[3] = {"Minimum", "Normal", "Maximum"};
+
+} // namespace
+
 std::optional<double> DeliveredOutletTemp(const f3valve& model, const SizingInputs& in, double angle) {
     const double hotFlow = std::sqrt(in.hotPressure * in.hotFraction) * model.GetHotKv(angle);
     const double coldFlow = std::sqrt(in.coldPressure * in.coldFraction) * model.GetColdKv(angle);
@@ -33,10 +39,9 @@ ValveChart BuildValveChart(const SizingRun& run, const ValveCatalogue& catalogue
                                           .value_or(std::numeric_limits<double>::quiet_NaN()));
     }
 
-    const char* names[] = {"Minimum", "Normal", "Maximum"};
     for (std::size_t j = 0; j < 3; ++j) {
         const ApplicationPoint& p = run.points[j];
-        chart.cases[j] = {names[j], p.angle.GetRawVal(), p.hotKv.GetRawVal(), p.coldKv.GetRawVal(),
+        chart.cases[j] = {kCaseNames[j], p.angle.GetRawVal(), p.hotKv.GetRawVal(), p.coldKv.GetRawVal(),
                           p.outletTemp.GetRawVal()};
     }
     return chart;
@@ -78,7 +83,6 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
         }
     }
 
-    const char* names[] = {"Minimum", "Normal", "Maximum"};
     for (std::size_t j : {std::size_t(0), std::size_t(2)}) {
         const ApplicationPoint& p = run.points[j];
         const double angle = p.angle.GetRawVal();
@@ -95,12 +99,12 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
                                       ? Num((port.need - port.offered) / port.offered * 100) + " % short"
                                       : "the port is closed there";
             if (brief) {
-                notes.push_back(std::string(names[j]) + " case: " + port.port + " port " + shortBy +
+                notes.push_back(std::string(kCaseNames[j]) + " case: " + port.port + " port " + shortBy +
                                 " (needs Kv " + Num(port.need) + ", offers " + Num(port.offered) + " at " +
                                 Num(angle) + "°).");
                 continue;
             }
-            notes.push_back(std::string(names[j]) + " case: the " + port.port + " port needs " +
+            notes.push_back(std::string(kCaseNames[j]) + " case: the " + port.port + " port needs " +
                             KvCv(port.need) + " at " + Num(angle) + "°, but the " + model->name + " offers " +
                             KvCv(port.offered) + ": " + shortBy + ".");
         }
