@@ -33,23 +33,16 @@ BENCHMARK(BM_SizeValveNoSuitable);
 // The three targets of the default case: ratios 0.5, 1 and 2.
 constexpr double kTargets[] = {0.5, 1.0, 2.0};
 
-void BM_FindAngle(benchmark::State& state) {
+// One angle search, by the table or by the plain stepped search.
+void BM_FindAngleBy(benchmark::State& state, double (f3valve::*search)(double, double) const) {
     f3valve unit;
     unit.kvs = 1.0;
     const double target = kTargets[state.range(0)];
     for (auto _ : state)
-        benchmark::DoNotOptimize(unit.FindAngle(target, 1.0));
+        benchmark::DoNotOptimize((unit.*search)(target, 1.0));
 }
-BENCHMARK(BM_FindAngle)->DenseRange(0, 2);
-
-void BM_FindAngleStepwise(benchmark::State& state) {
-    f3valve unit;
-    unit.kvs = 1.0;
-    const double target = kTargets[state.range(0)];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(unit.FindAngleStepwise(target, 1.0));
-}
-BENCHMARK(BM_FindAngleStepwise)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_FindAngleBy, FindAngle, &f3valve::FindAngle)->DenseRange(0, 2);
+BENCHMARK_CAPTURE(BM_FindAngleBy, FindAngleStepwise, &f3valve::FindAngleStepwise)->DenseRange(0, 2);
 
 } // namespace
 
