@@ -26,7 +26,10 @@ inline CliOutcome RunTervexSize(const QStringList& arguments,
     env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
-    process.waitForFinished(10000);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        return {-1, {}, "tervex-size did not finish normally: " + process.errorString().toUtf8()};
+    }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 #endif

@@ -9,3 +9,8 @@ tervex_add_test(test_schedule SOURCES test_schedule.cpp LIBS tervex_cli_output)
 target_compile_definitions(test_schedule PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_schedule tervex-size)
 tervex_add_test(test_chartfigure SOURCES test_chartfigure.cpp LIBS tervex_report)
+
+# The installation's picture scripts, run from the program folder as the window runs them.
+if(UNIX)
+    add_test(NAME picture_scripts COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/scripts.sh ${TERVEX_PROGRAM_DIR})
+endif()

@@ -79,15 +79,16 @@ void TestChart::deliveredTemperatureHitsTheCases() {
 void TestChart::notes_data() {
     QTest::addColumn<double>("flow");
     QTest::addColumn<double>("outletSpec");
+    QTest::addColumn<double>("outletMin");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("default case: inside the window") << 6.0 << 323.0 << QStringList{};
-    QTest::newRow("no model: no notes") << 500.0 << 323.0 << QStringList{};
+    QTest::newRow("default case: inside the window") << 6.0 << 323.0 << 313.0 << QStringList{};
+    QTest::newRow("no model: no notes") << 500.0 << 323.0 << 313.0 << QStringList{};
     QTest::newRow("normal angle below the middle")
-        << 6.0 << 296.0
+        << 6.0 << 296.0 << 295.0
         << QStringList{"Normal case: the operating angle 95.83° lies 14.17° below the middle of the travel "
                        "(110° to 210°), where the valve controls coarsely."};
     QTest::newRow("extreme cases short of Kv")
-        << 8.0 << 323.0
+        << 8.0 << 323.0 << 313.0
         << QStringList{
                "Minimum case: the hot port needs Kv 2.25 (Cv 2.61) at 136.00°, but the Brenlow Tervex TX20 "
                "offers Kv 2.23 (Cv 2.58): 1.08 % short.",
@@ -102,12 +103,12 @@ void TestChart::notes_data() {
 void TestChart::notes() {
     QFETCH(double, flow);
     QFETCH(double, outletSpec);
+    QFETCH(double, outletMin);
     QFETCH(QStringList, expected);
     SizingInputs in;
     in.outletFlow = flow;
     in.outletTempSpec = outletSpec;
-    if (outletSpec < in.outletTempMin)
-        in.outletTempMin = 295;
+    in.outletTempMin = outletMin;
     QStringList actual;
     for (const std::string& note : OperatingNotes(*Size(in)))
         actual << QString::fromStdString(note);

@@ -47,7 +47,10 @@ void TestChartFigure::svgIsWellFormed() {
     QFETCH(double, flow);
     QFETCH(bool, us);
     QFETCH(QStringList, texts);
-    const std::string svg = ValveChartSvg(*Size(flow), us ? USScheme() : MetricScheme());
+    const auto run = Size(flow);
+    ChartFigure figure = LayoutValveChart(BuildValveChart(*run), us ? USScheme() : MetricScheme());
+    AppendNotes(figure, OperatingNotes(*run, NoteStyle::Brief));
+    const std::string svg = RenderSvg(figure);
     QXmlStreamReader xml(QByteArray::fromStdString(svg));
     QStringList seen;
     int polylines = 0;

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
+#include "ReportModel.h"
 #include "SizingEngine.h"
 #include "Substitute.h"
 #include "TestSupport.h"
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,50 +100,52 @@ private slots:
     void substituteOrder();
     void encoding_data();
     void encoding();
-    void encodingTableAgreesWithConverter();
     void caseTexts_data();
     void caseTexts();
     void chartHook_data();
     void chartHook();
+    void notesFollowTheChart();
     void fileErrors_data();
     void fileErrors();
     void symbolicLinkIsReplaced();
-
-private:
-    ReportData BaseData() const;
-    QByteArray Generate(const QByteArray& templateBytes, const ReportData& data) const;
-
-    std::unique_ptr<SizingRun> run_;
+    void shippedTemplateIsFilled();
 };
 
-void TestReport::initTestCase() {
-    std::vector<std::string> listing;
-    run_ = SizeValve(SizingInputs{}, listing);
-    QCOMPARE(QString::fromStdString(run_->recommendedText), QStringLiteral("Brenlow Tervex TX20"));
+// The default case, sized afresh for each test that needs it.
+std::unique_ptr<SizingRun> DefaultRun() {
+    return SizeValve(SizingInputs{});
 }
 
-ReportData TestReport::BaseData() const {
-    ReportData data;
-    data.company = {"Mixing loop 3", "A. Engineer", "Acme Heating",  "1 Main St", "Springfield",
-                    "B. Contact",    "555 0100",    "b@example.com", "01/02/2025"};
-    data.supply = {"80.00 °C", "4.00 bar", "20.00 °C", "4.00 bar"};
-    data.points = &run_->points;
-    data.schemeName = "Metric";
-    data.recommended = run_->recommendedText;
-    return data;
+// What the window passes for the default case and a filled-in company page.
+ReportSource BaseSource(const SizingRun& run) {
+    ReportSource source;
+    source.company = {"Mixing loop 3", "A. Engineer", "Acme Heating",  "1 Main St", "Springfield",
+                      "B. Contact",    "555 0100",    "b@example.com", "01/02/2025"};
+    source.hot = {"80.00 °C", "4.00 bar", "35.00 %"};
+    source.cold = {"20.00 °C", "4.00 bar", "35.00 %"};
+    source.schemeName = "Metric";
+    source.recommended = run.recommendedText;
+    return source;
 }
 
-QByteArray TestReport::Generate(const QByteArray& templateBytes, const ReportData& data) const {
+ReportModel BaseModel() {
+    return BuildReportModel(*DefaultRun(), BaseSource(*DefaultRun()));
+}
+
+QByteArray Generate(const QByteArray& templateBytes, const ReportModel& model) {
     QTemporaryDir dir;
     WriteBytes(dir.filePath(QStringLiteral("template.htm")), templateBytes);
     GenerateReport(Local(dir.filePath(QStringLiteral("template.htm"))),
-                   Local(dir.filePath(QStringLiteral("report.htm"))), data);
+                   Local(dir.filePath(QStringLiteral("report.htm"))), model);
     return ReadBytes(dir.filePath(QStringLiteral("report.htm")));
 }
 
+void TestReport::initTestCase() {
+    QCOMPARE(QString::fromStdString(DefaultRun()->recommendedText), QStringLiteral("Brenlow Tervex TX20"));
+}
+
 void TestReport::allPlaceholders() {
-    ShowPointsIn(run_->points, nullptr);
-    QCOMPARE(Generate(kAllPlaceholders, BaseData()),
+    QCOMPARE(Generate(kAllPlaceholders, BaseModel()),
              QByteArray("<html><body>\r\n"
                         "Mixing loop 3|A. Engineer|Acme Heating|1 Main St|Springfield|B. Contact|555 0100|"
                         "b@example.com|01/02/2025\r\n"
@@ -178,7 +182,7 @@ void TestReport::lineEnds_data() {
 void TestReport::lineEnds() {
     QFETCH(QByteArray, templateBytes);
     QFETCH(QByteArray, expected);
-    QCOMPARE(Generate(templateBytes, BaseData()), expected);
+    QCOMPARE(Generate(templateBytes, BaseModel()), expected);
 }
 
 void TestReport::substitution_data() {
@@ -220,10 +224,10 @@ void TestReport::substitution() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QByteArray, expected);
-    ReportData data = BaseData();
+    ReportModel model = BaseModel();
     if (field >= 0)
-        data.company[static_cast<std::size_t>(field)] = typed.toStdString();
-    QCOMPARE(Generate(templateBytes, data), expected);
+        model.company[static_cast<std::size_t>(field)] = typed.toStdString();
+    QCOMPARE(Generate(templateBytes, model), expected);
 }
 
 void TestReport::substituteOrder_data() {
@@ -272,18 +276,6 @@ void TestReport::encoding() {
     QCOMPARE(QByteArray(encoded.data(), static_cast<qsizetype>(encoded.size())), expected);
 }
 
-void TestReport::encodingTableAgreesWithConverter() {
-    for (char32_t c = 0; c < 0x3000; ++c) {
-        const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-        const auto byte = Windows1252Byte(c);
-        const std::string fromTable = byte ? std::string(1, static_cast<char>(*byte))
-                                           : "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
-        QVERIFY2(ToWindows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) ==
-                     fromTable,
-                 qPrintable(QStringLiteral("U+%1").arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'))));
-    }
-}
-
 void TestReport::caseTexts_data() {
     QTest::addColumn<QString>("shownIn"); // the unit scheme the points were last shown in, or "none"
     QTest::addColumn<QString>("schemeName");
@@ -321,43 +313,55 @@ void TestReport::caseTexts() {
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     const SeparatorScope scope(separator);
-    ShowPointsIn(run_->points, SchemeNamed(shownIn));
-    ReportData data = BaseData();
-    data.schemeName = schemeName.toStdString();
-    const auto texts = BuildReplaceList(data);
+    const auto run = DefaultRun();
+    ShowPointsIn(run->points, SchemeNamed(shownIn));
+    ReportSource source = BaseSource(*run);
+    source.schemeName = schemeName.toStdString();
+    const auto texts = PlaceholderTexts(BuildReportModel(*run, source));
     QCOMPARE(Joined(texts, 13, 15), expected);
     // The company, supply and model texts are taken as they read.
     QCOMPARE(
         Joined(texts, 0, 13) + QLatin1Char('|') + Joined(texts, 28, 1),
         QStringLiteral("Mixing loop 3|A. Engineer|Acme Heating|1 Main St|Springfield|B. Contact|555 0100|"
                        "b@example.com|01/02/2025|80.00 °C|4.00 bar|20.00 °C|4.00 bar|Brenlow Tervex TX20"));
-    ShowPointsIn(run_->points, nullptr);
 }
 
 void TestReport::chartHook_data() {
     QTest::addColumn<QByteArray>("templateBytes");
-    QTest::addColumn<QString>("chart");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("filled") << QByteArray("<div>{chart}</div>{chart}") << QStringLiteral("<svg>40 °C</svg>")
-                            << QByteArray("<div><svg>40 \xB0"
-                                          "C</svg></div><svg>40 \xB0"
-                                          "C</svg>\r\n\r\n");
-    QTest::newRow("no chart") << QByteArray("<div>{chart}</div>") << QString()
-                              << QByteArray("<div></div>\r\n\r\n");
-    QTest::newRow("template without the hook") << QByteArray("<div>{phone}</div>") << QStringLiteral("<svg/>")
+    QTest::addColumn<QString>("chartText");
+    QTest::addColumn<QByteArray>("expected"); // %C: the chart's SVG
+    QTest::newRow("filled everywhere") << QByteArray("<div>{chart}</div>{chart}") << QStringLiteral("40 °C")
+                                       << QByteArray("<div>%C</div>%C\r\n\r\n");
+    QTest::newRow("template without the hook") << QByteArray("<div>{phone}</div>") << QStringLiteral("40 °C")
                                                << QByteArray("<div>555 0100</div>\r\n\r\n");
     QTest::newRow("chart text is not searched")
-        << QByteArray("{chart}") << QStringLiteral("<svg>{phone}</svg>")
-        << QByteArray("<svg>{phone}</svg>\r\n\r\n");
+        << QByteArray("{chart}|{phone}") << QStringLiteral("{phone}") << QByteArray("%C|555 0100\r\n\r\n");
 }
 
 void TestReport::chartHook() {
     QFETCH(QByteArray, templateBytes);
-    QFETCH(QString, chart);
+    QFETCH(QString, chartText);
     QFETCH(QByteArray, expected);
-    ReportData data = BaseData();
-    data.chartSvg = chart.toStdString();
-    QCOMPARE(Generate(templateBytes, data), expected);
+    ReportModel model = BaseModel();
+    model.notes.clear();
+    model.chart = ChartFigure{};
+    ChartFigure::Item text;
+    text.kind = ChartFigure::Item::Kind::Text;
+    text.xy = {0, 0};
+    text.text = chartText.toStdString();
+    model.chart.items.push_back(text);
+    const std::string svg = ToWindows1252(RenderSvg(model.chart));
+    QCOMPARE(Generate(templateBytes, model), expected.replace("%C", QByteArray::fromStdString(svg)));
+}
+
+void TestReport::notesFollowTheChart() {
+    ReportModel model = BaseModel();
+    model.notes = {"First note", "Second note"};
+    const QByteArray report = Generate("{chart}", model);
+    const qsizetype first = report.indexOf("First note");
+    QVERIFY(first > report.indexOf("<svg"));
+    QVERIFY(report.indexOf("Second note") > first);
+    QVERIFY(report.indexOf("Second note") < report.indexOf("</svg>"));
 }
 
 void TestReport::fileErrors_data() {
@@ -390,7 +394,7 @@ void TestReport::fileErrors() {
     const QString reportPath = dir.filePath(reportName);
     QString message;
     try {
-        GenerateReport(Local(templatePath), Local(reportPath), BaseData());
+        GenerateReport(Local(templatePath), Local(reportPath), BaseModel());
     } catch (const ReportError& error) {
         message = QString::fromUtf8(error.what());
     }
@@ -408,7 +412,7 @@ void TestReport::symbolicLinkIsReplaced() {
     WriteBytes(elsewhere, "not the report's");
     QVERIFY(QFile::link(elsewhere, report));
 
-    GenerateReport(Local(dir.filePath(QStringLiteral("template.htm"))), Local(report), BaseData());
+    GenerateReport(Local(dir.filePath(QStringLiteral("template.htm"))), Local(report), BaseModel());
 
     QVERIFY(!QFileInfo(report).isSymLink());
     QCOMPARE(ReadBytes(report), QByteArray("555 0100\r\n\r\n"));
@@ -416,6 +420,22 @@ void TestReport::symbolicLinkIsReplaced() {
     QCOMPARE(Snapshot(dir.path()).keys(),
              (QStringList{QStringLiteral("elsewhere.htm"), QStringLiteral("report.htm"),
                           QStringLiteral("template.htm")}));
+}
+
+void TestReport::shippedTemplateIsFilled() {
+    const QByteArray shipped = ReadBytes(QString::fromUtf8(TERVEX_DATA_DIR "/reporttemplate.htm"));
+    QVERIFY(!shipped.isEmpty());
+    for (const std::string_view placeholder : kPlaceholders)
+        QVERIFY2(shipped.contains(QByteArray(placeholder.data(), static_cast<qsizetype>(placeholder.size()))),
+                 placeholder.data());
+    QVERIFY(shipped.contains(
+        QByteArray(kChartPlaceholder.data(), static_cast<qsizetype>(kChartPlaceholder.size()))));
+
+    const QByteArray report = Generate(shipped, BaseModel());
+    const QRegularExpression leftOver(QStringLiteral("\\{[A-Za-z0-9]+\\}"));
+    const QRegularExpressionMatch match = leftOver.match(QString::fromLatin1(report));
+    QVERIFY2(!match.hasMatch(), qPrintable(match.captured()));
+    QVERIFY(report.contains("<svg"));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

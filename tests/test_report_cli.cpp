@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
+#include "ReportModel.h"
+#include "SizeCase.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
 
@@ -43,10 +45,6 @@ QString WriteTemplate(const QTemporaryDir& dir) {
 std::string Local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
-
-const char* const kCompanyOptions[9] = {"--application", "--engineer", "--company-name",
-                                        "--address1",    "--address2", "--contact",
-                                        "--phone",       "--email",    "--date"};
 
 } // namespace
 
@@ -101,7 +99,9 @@ void TestReportCli::writesTheGeneratorsReport() {
     QStringList reporting{QStringLiteral("--report"), reportPath, QStringLiteral("--template"), templatePath};
     for (int i = 0; i < 9; ++i) {
         if (!company[i].isEmpty())
-            reporting << QString::fromLatin1(kCompanyOptions[i]) << company[i];
+            reporting << QStringLiteral("--") +
+                             QString::fromLatin1(kCompanyFields[static_cast<std::size_t>(i)].option)
+                      << company[i];
     }
 
     const QDate before = QDate::currentDate();
@@ -112,26 +112,23 @@ void TestReportCli::writesTheGeneratorsReport() {
     QCOMPARE(r.out, Run(sizing, locale).out);
 
     const SeparatorScope scope(separator);
-    DesignCase designCase(schemeName == QLatin1String("Metric") ? MetricScheme() : USScheme());
-    std::vector<std::string> listing;
-    const auto run = SizeValve(ReadEntries(designCase), listing);
-    ReportData data;
-    for (std::size_t i = 0; i < 9; ++i)
-        data.company[i] = company[static_cast<int>(i)].toStdString();
-    const char* supplyKeys[] = {"htspec", "hpspec", "ctspec", "cpspec"};
-    for (std::size_t i = 0; i < 4; ++i)
-        data.supply[i] = designCase.Find(supplyKeys[i])->GetValUnits();
-    data.points = &run->points;
-    data.schemeName = schemeName.toStdString();
-    data.recommended = run->recommendedText;
+    const unitscheme& scheme = schemeName == QLatin1String("Metric") ? MetricScheme() : USScheme();
+    DesignCase designCase(scheme);
+    const CaseOutcome outcome = SizeCase(designCase);
+    QVERIFY(outcome.run != nullptr);
+    CompanyTexts texts;
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        texts[i] = company[static_cast<int>(i)].toStdString();
 
     const QByteArray written = ReadBytes(reportPath);
     const QString expectedPath = dir.filePath(QStringLiteral("expected.htm"));
     bool same = false;
     for (const QDate& today : {before, after}) {
         if (company[8].isEmpty())
-            data.company[8] = QLocale(dateLocale).toString(today, QLocale::ShortFormat).toStdString();
-        GenerateReport(Local(templatePath), Local(expectedPath), data);
+            texts[8] = QLocale(dateLocale).toString(today, QLocale::ShortFormat).toStdString();
+        GenerateReport(
+            Local(templatePath), Local(expectedPath),
+            BuildReportModel(*outcome.run, CaseReportSource(designCase, *outcome.run, scheme, texts)));
         same = same || written == ReadBytes(expectedPath);
     }
     if (!same)

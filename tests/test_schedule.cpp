@@ -188,29 +188,37 @@ void TestSchedule::fileErrors() {
 void TestSchedule::malformedRows_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("next"); // the model or error of row B after it; empty: row B is taken along
     QTest::newRow("too many fields") << QByteArray("tag,flow\nA,1,2\n")
+                                     << "the row has 3 fields, the header 2"
                                      << "the row has 3 fields, the header 2";
     QTest::newRow("too few fields") << QByteArray("tag,flow,hot-temp\nA,1\n")
-                                    << "the row has 2 fields, the header 3";
+                                    << "the row has 2 fields, the header 3"
+                                    << "Brenlow Tervex TX20";
     // An open quote runs to the end of the file, taking the next row with it.
-    QTest::newRow("open quote") << QByteArray("tag,flow\nA,\"100\n") << "a quoted field is not closed";
+    QTest::newRow("open quote") << QByteArray("tag,flow\nA,\"100\n") << "a quoted field is not closed"
+                                << "";
     QTest::newRow("out of range") << QByteArray("tag,cold-pressure\nA,17\n")
-                                  << "cold-pressure: 17 is outside the allowed range [0 ... 16] bar";
-    QTest::newRow("unknown units") << QByteArray("tag,units\nA,imperial\n")
-                                   << "units: unknown unit scheme \"imperial\" (use metric or U.S.)";
+                                  << "cold-pressure: 17 is outside the allowed range [0 ... 16] bar"
+                                  << "the row has 3 fields, the header 2";
+    QTest::newRow("unknown units") << QByteArray("tag,units,flow\nA,imperial,\n")
+                                   << "units: unknown unit scheme \"imperial\" (use metric or U.S.)"
+                                   << "Brenlow Tervex TX20";
 }
 
 void TestSchedule::malformedRows() {
     QFETCH(QByteArray, csv);
     QFETCH(QString, error);
+    QFETCH(QString, next);
     const Outcome r = Run(csv + "B,,\n"); // a row after the bad one is still sized
     QCOMPARE(r.code, 1);
     const auto rows = Records(r.out);
     QCOMPARE(rows[1].last(), error);
-    if (!error.startsWith(QStringLiteral("a quoted"))) {
-        QCOMPARE(rows.size(), 3);
-        QVERIFY(rows[2].contains(QStringLiteral("Brenlow Tervex TX20")) ||
-                rows[2].last().startsWith(QStringLiteral("the row")));
+    QCOMPARE(rows.size(), next.isEmpty() ? 2 : 3);
+    if (rows.size() == 3) {
+        const QStringList& b = rows[2];
+        QCOMPARE(b.first(), QStringLiteral("B"));
+        QCOMPARE(b.last().isEmpty() ? b[2] : b.last(), next);
     }
 }
 

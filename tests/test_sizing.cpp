@@ -1,8 +1,11 @@
 #include "ArithmeticFault.h"
 #include "CaseListing.h"
+#include "EntryReader.h"
 #include "Exact.h"
 #include "NumberText.h"
+#include "SizeCase.h"
 #include "SizingEngine.h"
+#include "TestSupport.h"
 #include "ValveCatalogue.h"
 
 #include <QTest>
@@ -28,8 +31,8 @@ private slots:
     void edgePoints();
     void arithmeticFaults_data();
     void arithmeticFaults();
-    void checks_data();
-    void checks();
+    void sizeCase_data();
+    void sizeCase();
     void listingText();
     void listingWithCommaSeparator();
 };
@@ -67,11 +70,13 @@ void TestSizing::interpolateOutsideTable() {
     f3valve v;
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, v.hotCurve().Interpolate(-0.001));
     QVERIFY_THROWS_EXCEPTION(ArithmeticFault, v.coldCurve().Interpolate(360.001));
+    QString message;
     try {
         v.coldCurve().Interpolate(400);
     } catch (const ArithmeticFault& fault) {
-        QCOMPARE(QString::fromLatin1(fault.what()), QStringLiteral("Floating point division by zero"));
+        message = QString::fromLatin1(fault.what());
     }
+    QCOMPARE(message, QStringLiteral("Floating point division by zero"));
 }
 
 void TestSizing::catalogue() {
@@ -289,37 +294,66 @@ void TestSizing::arithmeticFaults() {
     QVERIFY(listing.empty());
 }
 
-void TestSizing::checks_data() {
+void TestSizing::sizeCase_data() {
     QTest::addColumn<double>("hot");
     QTest::addColumn<double>("cold");
     QTest::addColumn<QList<double>>("outlets");
+    QTest::addColumn<double>("coldPressure");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("defaults") << 353.0 << 293.0 << QList<double>{313, 323, 333} << "";
-    QTest::newRow("hot below cold wins")
-        << 288.0 << 293.0 << QList<double>{250, 323, 400} << "Hot supply must be hotter than cold supply";
+    const int sized = static_cast<int>(CaseOutcome::Kind::Sized);
+    const int refused = static_cast<int>(CaseOutcome::Kind::Refused);
+    const int fault = static_cast<int>(CaseOutcome::Kind::Fault);
+    const QList<double> outlets{313, 323, 333};
+    QTest::newRow("defaults") << 353.0 << 293.0 << outlets << 4.0 << sized << "";
+    QTest::newRow("hot below cold wins") << 288.0 << 293.0 << QList<double>{250, 323, 400} << 4.0 << refused
+                                         << "Hot supply must be hotter than cold supply";
     QTest::newRow("cold above minimum")
-        << 353.0 << 318.0 << QList<double>{313, 323, 333} << "Cold supply must be colder than outlet";
+        << 353.0 << 318.0 << outlets << 4.0 << refused << "Cold supply must be colder than outlet";
     QTest::newRow("hot below maximum")
-        << 328.0 << 293.0 << QList<double>{313, 323, 333} << "Hot supply must be hotter than outlet";
-    QTest::newRow("cold check before hot check")
-        << 320.0 << 293.0 << QList<double>{290, 323, 333} << "Cold supply must be colder than outlet";
-    QTest::newRow("equalities pass") << 353.0 << 293.0 << QList<double>{293, 323, 353} << "";
-    QTest::newRow("all equal pass") << 300.0 << 300.0 << QList<double>{300, 300, 300} << "";
+        << 328.0 << 293.0 << outlets << 4.0 << refused << "Hot supply must be hotter than outlet";
+    QTest::newRow("cold check before hot check") << 320.0 << 293.0 << QList<double>{290, 323, 333} << 4.0
+                                                 << refused << "Cold supply must be colder than outlet";
+    QTest::newRow("equalities pass") << 353.0 << 293.0 << QList<double>{293, 323, 353} << 4.0 << sized << "";
+    QTest::newRow("all equal pass the checks, then fault")
+        << 300.0 << 300.0 << QList<double>{300, 300, 300} << 4.0 << fault
+        << "Invalid floating point operation";
+    QTest::newRow("no cold pressure")
+        << 353.0 << 293.0 << outlets << 0.0 << fault << "Floating point division by zero";
 }
 
-void TestSizing::checks() {
+void TestSizing::sizeCase() {
     QFETCH(double, hot);
     QFETCH(double, cold);
     QFETCH(QList<double>, outlets);
+    QFETCH(double, coldPressure);
+    QFETCH(int, kind);
     QFETCH(QString, message);
-    SizingInputs in;
-    in.hotTemp = hot;
-    in.coldTemp = cold;
-    in.outletTempMin = outlets[0];
-    in.outletTempSpec = outlets[1];
-    in.outletTempMax = outlets[2];
-    const auto result = CheckTemperatures(in);
-    QCOMPARE(result ? QString::fromStdString(*result) : QString(), message);
+
+    // Entries that read the same every time, as settled fields do.
+    struct FixedEntries : EntryReader {
+        std::array<double, kEntryCount> values{};
+        double Read(Entry entry) override { return values[Index(entry)]; }
+    } entries;
+    const SizingInputs defaults;
+    entries.values[Index(Entry::HotTemp)] = hot;
+    entries.values[Index(Entry::ColdTemp)] = cold;
+    entries.values[Index(Entry::OutTempMin)] = outlets[0];
+    entries.values[Index(Entry::OutTempSpec)] = outlets[1];
+    entries.values[Index(Entry::OutTempMax)] = outlets[2];
+    entries.values[Index(Entry::HotPressure)] = defaults.hotPressure;
+    entries.values[Index(Entry::ColdPressure)] = coldPressure;
+    entries.values[Index(Entry::HotDrop)] = defaults.hotFraction;
+    entries.values[Index(Entry::ColdDrop)] = defaults.coldFraction;
+    entries.values[Index(Entry::OutFlow)] = defaults.outletFlow;
+
+    std::vector<std::string> listing;
+    const CaseOutcome outcome = SizeCase(entries, &listing);
+    QCOMPARE(static_cast<int>(outcome.kind), kind);
+    QCOMPARE(QString::fromStdString(outcome.message), message);
+    QCOMPARE(outcome.run != nullptr, outcome.kind == CaseOutcome::Kind::Sized);
+    // Only a sized case leaves its listing.
+    QCOMPARE(listing.size(), outcome.run != nullptr ? std::size_t(14) : std::size_t(0));
 }
 
 void TestSizing::listingText() {
@@ -357,12 +391,13 @@ void TestSizing::listingText() {
 }
 
 void TestSizing::listingWithCommaSeparator() {
-    numbertext::SetDecimalSeparator(",");
     std::vector<std::string> listing;
-    SizingInputs in;
-    in.outletTempSpec = 333;
-    SizeValve(in, listing);
-    numbertext::SetDecimalSeparator(".");
+    {
+        const SeparatorScope comma(QStringLiteral(","));
+        SizingInputs in;
+        in.outletTempSpec = 333;
+        SizeValve(in, listing);
+    }
     QCOMPARE(QString::fromStdString(listing[2]), QStringLiteral(" Required Temperature = 333,00"));
     QCOMPARE(QString::fromStdString(listing[12]), QStringLiteral("Total Kv = 5,07"));
 }

@@ -4,11 +4,13 @@
 
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
-#include "DesignFields.h"
 #include "DesktopShell.h"
+#include "Entries.h"
 #include "EntryReader.h"
 #include "MessageBoxes.h"
 #include "ReportGenerator.h"
+#include "ReportModel.h"
+#include "SizeCase.h"
 #include "SizingEngine.h"
 #include "TSmartEdit.h"
 #include "TUprightTabStyle.h"
@@ -51,23 +53,22 @@ QFont WindowFont() {
     return font;
 }
 
-// "Update Results" reads the page's entry fields; each read commits a field's text.
-class FieldEntries : public EntryReader {
-public:
-    explicit FieldEntries(const TStringMap<TSmartEdit>& fields) : fields_(fields) {}
-
-    double Read(Entry entry) override { return fields_.GetItem(EntryFieldKey(entry))->GetRawVal(); }
-
-private:
-    const TStringMap<TSmartEdit>& fields_;
-};
-
 } // namespace
 
 // The pictures live in a static library; make sure its resources are linked in.
 static void InitResources() {
     Q_INIT_RESOURCE(tervex);
 }
+
+// "Update Results" reads the page's entry fields; each read commits a field's text.
+class TForm1::FieldEntries : public EntryReader {
+public:
+    explicit FieldEntries(const TForm1& form) : form_(form) {}
+    double Read(Entry entry) override { return form_.Field(entry)->GetRawVal(); }
+
+private:
+    const TForm1& form_;
+};
 
 template <typename Handler> void TForm1::Guarded(Handler&& handler) {
     try {
@@ -207,56 +208,67 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-    struct Binding {
-        std::string_view key;
+    struct Controls {
         TSmartEdit* field;
         QLabel* label;
     };
-    const Binding bindings[] = {
-        {"hpspec", ui_->tbHotPressureSpec, ui_->lbHotPressure},
-        {"htspec", ui_->tbHotTempSpec, ui_->lbHotTemp},
-        {"cpspec", ui_->tbColdPressureSpec, ui_->lbColdPressure},
-        {"ctspec", ui_->tbColdTempSpec, ui_->lbColdTemp},
-        {"otmin", ui_->tbOutTempMin, ui_->lbOutTempMin},
-        {"otspec", ui_->tbOutTempSpec, ui_->lbOutTemp},
-        {"otmax", ui_->tbOutTempMax, ui_->lbOutTempMax},
-        {"ofspec", ui_->tbOutFlowSpec, ui_->lbOutFlow},
-        {"ofact", ui_->tbActualFlow, ui_->lbActualFlow},
-        {"cpdrop", ui_->tbActualPDropCold, ui_->lbActualPDropCold},
-        {"hpdrop", ui_->tbActualPDropHot, ui_->lbActualPDropHot},
-        {"angleact", ui_->tbAngle, ui_->lbAngle},
-        {"pspecc", ui_->tbColdPDrop, ui_->lbColdPDrop},
-        {"pspech", ui_->tbHotPDrop, ui_->lbHotPDrop},
-    };
-    const auto bindingOf = [&bindings](std::string_view key) -> const Binding& {
-        for (const Binding& binding : bindings) {
-            if (binding.key == key)
-                return binding;
+    const auto controlsOf = [this](FieldRef ref) -> Controls {
+        if (!ref.isEntry) {
+            switch (static_cast<Result>(ref.index)) {
+            case Result::ActualFlow:
+                return {ui_->tbActualFlow, ui_->lbActualFlow};
+            case Result::ActualPDropCold:
+                return {ui_->tbActualPDropCold, ui_->lbActualPDropCold};
+            case Result::ActualPDropHot:
+                return {ui_->tbActualPDropHot, ui_->lbActualPDropHot};
+            case Result::Angle:
+                return {ui_->tbAngle, ui_->lbAngle};
+            }
         }
-        throw std::logic_error("no control for the design field " + std::string(key));
+        switch (static_cast<Entry>(ref.index)) {
+        case Entry::ColdPressure:
+            return {ui_->tbColdPressureSpec, ui_->lbColdPressure};
+        case Entry::ColdTemp:
+            return {ui_->tbColdTempSpec, ui_->lbColdTemp};
+        case Entry::ColdDrop:
+            return {ui_->tbColdPDrop, ui_->lbColdPDrop};
+        case Entry::HotPressure:
+            return {ui_->tbHotPressureSpec, ui_->lbHotPressure};
+        case Entry::HotTemp:
+            return {ui_->tbHotTempSpec, ui_->lbHotTemp};
+        case Entry::HotDrop:
+            return {ui_->tbHotPDrop, ui_->lbHotPDrop};
+        case Entry::OutFlow:
+            return {ui_->tbOutFlowSpec, ui_->lbOutFlow};
+        case Entry::OutTempMin:
+            return {ui_->tbOutTempMin, ui_->lbOutTempMin};
+        case Entry::OutTempSpec:
+            return {ui_->tbOutTempSpec, ui_->lbOutTemp};
+        case Entry::OutTempMax:
+            return {ui_->tbOutTempMax, ui_->lbOutTempMax};
+        }
+        throw std::logic_error("no control for a field of the sizing page");
     };
 
-    for (const DesignField& design : kDesignFields)
-        fields_.SetItem(design.key, bindingOf(design.key).field);
-    for (const DesignField& design : kDesignFields)
-        fields_.GetItem(design.key)->SetValueType(design.dimension);
-    for (const DesignField& design : kDesignFields)
-        fields_.GetItem(design.key)->SetLabel(bindingOf(design.key).label);
+    for (const FieldRef& ref : kFieldRegistrationOrder)
+        fields_.SetItem(ref.Key(), controlsOf(ref).field);
+    for (const FieldRef& ref : kFieldRegistrationOrder)
+        fields_.GetItem(ref.Key())->SetValueType(ref.Dimension());
+    for (const FieldRef& ref : kFieldRegistrationOrder)
+        fields_.GetItem(ref.Key())->SetLabel(controlsOf(ref).label);
 
     ApplyUnitScheme("Metric", fields_);
 
-    for (std::string_view key : kEntryRangeOrder) {
-        const DesignField& design = FindDesignField(key);
-        TSmartEdit* field = fields_.GetItem(key);
-        field->SetMinVal(design.min);
-        field->SetMaxVal(design.max);
+    for (Entry entry : kEntryRangeOrder) {
+        TSmartEdit* field = Field(entry);
+        field->SetMinVal(Spec(entry).min);
+        field->SetMaxVal(Spec(entry).max);
         field->ShowValueRange();
     }
-    for (std::string_view key : kResultRangeOrder) {
-        const DesignField& design = FindDesignField(key);
-        TSmartEdit* field = fields_.GetItem(key);
-        field->SetMinVal(design.min);
-        field->SetMaxVal(design.max);
+    for (Result result : kResultRangeOrder) {
+        TSmartEdit* field = fields_.GetItem(Spec(result).key);
+        field->SetMinVal(Spec(result).min);
+        field->SetMaxVal(Spec(result).max);
     }
 
     const QString programPath = QCoreApplication::applicationFilePath();
@@ -280,19 +292,24 @@ QString TForm1::ReportPath() const {
     return QDir::cleanPath(tempFolder_ + QStringLiteral("/report.htm"));
 }
 
+TSmartEdit* TForm1::Field(Entry entry) const {
+    return fields_.GetItem(Spec(entry).key);
+}
+
 void TForm1::Button1Click() {
     Guarded([this] {
-        FieldEntries entries(fields_);
-        if (const auto failure = CheckEntries(entries)) {
-            messages_.ShowMessage(QString::fromStdString(*failure));
+        FieldEntries entries(*this);
+        std::vector<std::string> listing;
+        CaseOutcome outcome = SizeCase(entries, &listing);
+        if (outcome.kind == CaseOutcome::Kind::Fault) {
+            // The page, the report button and the previous run stay exactly as they were.
+            ShowError(QString::fromStdString(outcome.message));
+            return;
+        }
+        if (outcome.kind == CaseOutcome::Kind::Refused) {
+            messages_.ShowMessage(QString::fromStdString(outcome.message));
         } else {
-            const SizingInputs in = ReadEntries(entries);
-
-            // A fault leaves the page, the report button and the previous run
-            // exactly as they were.
-            std::vector<std::string> listing;
-            std::unique_ptr<SizingRun> run = SizeValve(in, listing);
-
+            std::unique_ptr<SizingRun>& run = outcome.run;
             for (const std::string& line : listing)
                 ui_->memoResults->appendPlainText(QString::fromStdString(line));
             ui_->tbRecommendedValve->setText(QString::fromStdString(run->recommendedText));
@@ -327,24 +344,23 @@ void TForm1::btReportClick() {
     Guarded([this] {
         if (lastRun_ == nullptr)
             return;
-        ReportData data;
+        ReportSource source;
         const QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
                                             ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
                                             ui_->tbPhone,       ui_->tbEmail,    ui_->tbDate};
-        for (std::size_t i = 0; i < data.company.size(); ++i)
-            data.company[i] = company[i]->text().toStdString();
-        const TSmartEdit* const supply[] = {ui_->tbHotTempSpec, ui_->tbHotPressureSpec, ui_->tbColdTempSpec,
-                                            ui_->tbColdPressureSpec};
-        for (std::size_t i = 0; i < data.supply.size(); ++i)
-            data.supply[i] = supply[i]->GetValUnits().toStdString();
-        data.points = &lastRun_->points;
-        data.schemeName = ui_->cbUnits->currentText().toStdString();
-        data.recommended = ui_->tbRecommendedValve->text().toStdString();
-        data.chartSvg = ValveChartSvg(*lastRun_, SelectedScheme());
+        static_assert(std::size(company) == kCompanyCount);
+        for (std::size_t i = 0; i < kCompanyCount; ++i)
+            source.company[i] = company[i]->text().toStdString();
+        const auto shown = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
+        source.hot = {shown(Entry::HotTemp), shown(Entry::HotPressure), shown(Entry::HotDrop)};
+        source.cold = {shown(Entry::ColdTemp), shown(Entry::ColdPressure), shown(Entry::ColdDrop)};
+        source.schemeName = ui_->cbUnits->currentText().toStdString();
+        source.recommended = ui_->tbRecommendedValve->text().toStdString();
+        const ReportModel model = BuildReportModel(*lastRun_, source);
 
         const QString reportPath = ReportPath();
         GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
-                       reportPath.toStdString(), data);
+                       reportPath.toStdString(), model);
 
         shell_.runScript(QStringLiteral("copyimages"));
         QTimer::singleShot(kReportOpenDelayMs, this, [this, reportPath] { shell_.openDocument(reportPath); });
@@ -371,5 +387,9 @@ void TForm1::btHelpClick() {
 }
 
 void TForm1::ShowException(const std::exception& error) {
-    messages_.ShowError(ErrorBoxText(QString::fromUtf8(error.what())));
+    ShowError(QString::fromUtf8(error.what()));
+}
+
+void TForm1::ShowError(const QString& message) {
+    messages_.ShowError(ErrorBoxText(message));
 }

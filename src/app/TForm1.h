@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Entries.h"
 #include "TStringMap.h"
 
 #include <QMainWindow>
@@ -56,10 +57,14 @@ private:
     void WebsiteClick();
     void btHelpClick();
 
+    class FieldEntries;
+    TSmartEdit* Field(Entry entry) const;
     const unitscheme& SelectedScheme() const;
     void ShowRunExtras();
 
+    // The standard error box, for an error that ended a handler.
     void ShowException(const std::exception& error);
+    void ShowError(const QString& message);
     template <typename Handler> void Guarded(Handler&& handler);
 
     std::unique_ptr<Ui::TForm1> ui_;

@@ -25,7 +25,6 @@ public:
     const ChartFigure* Figure() const { return figure_ ? &*figure_ : nullptr; }
     // The readout at a figure x coordinate, as the mouse would show it there.
     QString ReadoutAt(double figureX) const;
-    QString Readout() const { return readout_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,19 +38,6 @@ void Table(std::string& out, const std::vector<std::vector<std::string>>& rows) 
 
 } // namespace
 
-const unitscheme* ResolveScheme(std::string_view name) {
-    if (const unitscheme* scheme = LookupUnitScheme(name))
-        return scheme;
-    return TStringMap<int>::KeysMatch(name, "us") ? &USScheme() : nullptr;
-}
-
-const char* SchemeKey(const unitscheme& scheme) {
-    return &scheme == &USScheme() ? "u.s." : "metric";
-}
-const char* SchemeCaption(const unitscheme& scheme) {
-    return &scheme == &USScheme() ? "U.S." : "Metric";
-}
-
 EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
     EValue value(base);
     value.SetValueType(dimension);
@@ -202,5 +189,5 @@ std::string FormatJson(const SizeOutput& o) {
         w.String(line);
     w.EndArray();
     w.EndObject();
-    return w.str();
+    return w.Str();
 }

@@ -13,13 +13,6 @@ class unitscheme;
 // The three cases as the JSON output names them.
 inline constexpr const char* kCaseKeys[3] = {"minimum", "normal", "maximum"};
 
-// A scheme by name as users type it: "metric", "Metric", "u.s.", "U.S.", "us".
-const unitscheme* ResolveScheme(std::string_view name);
-// "metric" or "u.s.", as registered.
-const char* SchemeKey(const unitscheme& scheme);
-// "Metric" or "U.S.", as the window's units selector shows it.
-const char* SchemeCaption(const unitscheme& scheme);
-
 // A base-unit number shown in the scheme's unit for the dimension.
 EValue Shown(double base, const char* dimension, const unitscheme& scheme);
 // The "results" member of a run: the four published values, or null.

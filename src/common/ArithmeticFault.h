@@ -9,8 +9,7 @@ class ArithmeticFault : public std::runtime_error {
 public:
     enum class Kind { DivisionByZero, InvalidOperation, Overflow };
 
-    explicit ArithmeticFault(Kind kind) : std::runtime_error(MessageFor(kind)), kind_(kind) {}
-    Kind kind() const { return kind_; }
+    explicit ArithmeticFault(Kind kind) : std::runtime_error(MessageFor(kind)) {}
 
     static const char* MessageFor(Kind kind) {
         switch (kind) {
@@ -23,7 +22,4 @@ public:
         }
         return "";
     }
-
-private:
-    Kind kind_;
 };

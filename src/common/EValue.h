@@ -38,6 +38,12 @@ public:
     void SetMaxVal(double displayValue);
     double GetRawMin() const { return min_; }
     double GetRawMax() const { return max_; }
+    // Both bounds in base units, taken as they are (a copy of a value does
+    // not carry its range; this puts it back).
+    void SetRawRange(double min, double max) {
+        min_ = min;
+        max_ = max;
+    }
 
     const EUnit* Unit() const { return unit_; }
     void SetUnit(const EUnit* unit) { unit_ = unit; }

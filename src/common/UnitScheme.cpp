@@ -116,3 +116,22 @@ const unitscheme* LookupUnitScheme(std::string_view name) {
 void SwitchAllValues(const unitscheme& scheme) {
     EValue::ForEachLive([&scheme](EValue& value) { value.SetUnitScheme(scheme); });
 }
+
+const unitscheme* ResolveScheme(std::string_view name) {
+    if (const unitscheme* scheme = LookupUnitScheme(name))
+        return scheme;
+    return TStringMap<int>::KeysMatch(name, "us") ? &USScheme() : nullptr;
+}
+
+const char* SchemeKey(const unitscheme& scheme) {
+    return &scheme == &USScheme() ? "u.s." : "metric";
+}
+
+const char* SchemeCaption(const unitscheme& scheme) {
+    return &scheme == &USScheme() ? "U.S." : "Metric";
+}
+
+std::string UnknownSchemeMessage(std::string_view name) {
+    std::string message = "unknown unit scheme \"";
+    return message.append(name).append("\" (use metric or U.S.)");
+}

@@ -4,6 +4,7 @@
 #include "TStringMap.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 
 struct EUnit;
@@ -43,6 +44,15 @@ const TStringMap<const unitscheme>& SchemeRegistry();
 
 // Finds "metric" or "u.s." regardless of letter case; null for any other name.
 const unitscheme* LookupUnitScheme(std::string_view name);
+// A scheme by name as users type it on a command line or in a schedule: as
+// LookupUnitScheme, and "us" for U.S.
+const unitscheme* ResolveScheme(std::string_view name);
+// "metric" or "u.s.", as registered.
+const char* SchemeKey(const unitscheme& scheme);
+// "Metric" or "U.S.", as the window's units selector shows it.
+const char* SchemeCaption(const unitscheme& scheme);
+// Why a unit scheme name was refused, to follow the name of what gave it.
+std::string UnknownSchemeMessage(std::string_view name);
 
 // Every live EValue takes the scheme's unit for its dimension.
 void SwitchAllValues(const unitscheme& scheme);

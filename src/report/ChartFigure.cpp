@@ -6,8 +6,8 @@
 #include "UnitScheme.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -337,18 +337,14 @@ std::string RenderSvg(const ChartFigure& f) {
     return svg;
 }
 
-std::string ValveChartSvg(const SizingRun& run, const unitscheme& scheme) {
-    ChartFigure figure = LayoutValveChart(BuildValveChart(run), scheme);
-    // The operating notes go with the chart, so the report carries them too.
-    const std::vector<std::string> notes = OperatingNotes(run, NoteStyle::Brief);
-    if (!notes.empty()) {
-        double y = figure.height + 4;
-        figure.items.push_back(Text(figure.kvPlot.left, y, "Notes", -1, 11.5, true));
-        for (const std::string& note : notes) {
-            y += 16;
-            figure.items.push_back(Text(figure.kvPlot.left, y, note, -1, 11, false, 0.0, "#8a4b00"));
-        }
-        figure.height = y + 10;
+void AppendNotes(ChartFigure& figure, const std::vector<std::string>& notes) {
+    if (notes.empty())
+        return;
+    double y = figure.height + 4;
+    figure.items.push_back(Text(figure.kvPlot.left, y, "Notes", -1, 11.5, true));
+    for (const std::string& note : notes) {
+        y += 16;
+        figure.items.push_back(Text(figure.kvPlot.left, y, note, -1, 11, false, 0.0, "#8a4b00"));
     }
-    return RenderSvg(figure);
+    figure.height = y + 10;
 }

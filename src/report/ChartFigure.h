@@ -32,9 +32,6 @@ struct ChartFigure {
         double X(double value) const { return left + (value - xMin) / (xMax - xMin) * width; }
         double Y(double value) const { return top + height - (value - yMin) / (yMax - yMin) * height; }
         double ValueAtX(double x) const { return xMin + (x - left) / width * (xMax - xMin); }
-        bool Contains(double x, double y) const {
-            return x >= left && x <= left + width && y >= top && y <= top + height;
-        }
     };
 
     double width = 0;
@@ -51,5 +48,5 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme);
 // The figure as a standalone inline SVG element.
 std::string RenderSvg(const ChartFigure& figure);
 
-// Both in one: the SVG of the chart of a completed run, for the report.
-std::string ValveChartSvg(const SizingRun& run, const unitscheme& scheme);
+// Writes `notes` under the figure, which grows to hold them.
+void AppendNotes(ChartFigure& figure, const std::vector<std::string>& notes);

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct ApplicationPoint;
-struct ReportData;
+struct ReportModel;
 
 inline constexpr std::size_t kPlaceholderCount = 29;
 
@@ -48,10 +47,5 @@ inline constexpr std::array<std::string_view, kPlaceholderCount> kPlaceholders{
 // and a chart's own text is never searched for placeholders.
 inline constexpr std::string_view kChartPlaceholder = "{chart}";
 
-// The five texts of one case, in placeholder order: outlet temperature, angle,
-// actual flow, cold and hot pressure drop, in the units of the named scheme.
-std::array<std::string, 5> CaseTexts(const ApplicationPoint& point, std::string_view schemeName);
-
 // The UTF-8 texts that replace kPlaceholders, entry for entry.
-// Throws std::invalid_argument when data.points is null.
-std::array<std::string, kPlaceholderCount> BuildReplaceList(const ReportData& data);
+std::array<std::string, kPlaceholderCount> PlaceholderTexts(const ReportModel& model);

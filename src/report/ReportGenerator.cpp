@@ -1,6 +1,7 @@
 #include "ReportGenerator.h"
 
 #include "PlaceholderList.h"
+#include "ReportModel.h"
 #include "ReportTemplate.h"
 #include "ReportWriter.h"
 #include "Substitute.h"
@@ -8,13 +9,17 @@
 
 #include <vector>
 
-void GenerateReport(const std::string& templatePath, const std::string& outputPath, const ReportData& data) {
-    const std::array<std::string, kPlaceholderCount> replacements = BuildReplaceList(data);
+void GenerateReport(const std::string& templatePath, const std::string& outputPath,
+                    const ReportModel& model) {
+    const std::array<std::string, kPlaceholderCount> replacements = PlaceholderTexts(model);
     std::vector<Substitution> substitutions;
     substitutions.reserve(kPlaceholderCount + 1);
     for (std::size_t i = 0; i < kPlaceholderCount; ++i)
         substitutions.push_back({kPlaceholders[i], ToWindows1252(replacements[i])});
-    substitutions.push_back({kChartPlaceholder, ToWindows1252(data.chartSvg)});
+    // The notes go with the chart, so the report carries them too.
+    ChartFigure chart = model.chart;
+    AppendNotes(chart, model.notes);
+    substitutions.push_back({kChartPlaceholder, ToWindows1252(RenderSvg(chart))});
 
     const std::optional<std::string> bytes = ReadTemplateFile(templatePath);
     if (!bytes)

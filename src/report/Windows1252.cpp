@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iconv.h>
 
 namespace {
 
@@ -57,39 +56,6 @@ Decoded DecodeUtf8(std::string_view text) {
     return {codePoint, length};
 }
 
-class Converter {
-public:
-    Converter() : cd_(iconv_open("WINDOWS-1252", "UTF-8")) {}
-    ~Converter() {
-        if (cd_ != kNoConverter)
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // One well-formed UTF-8 character of at most four bytes.
-    std::optional<unsigned char> Encode(std::string_view character, char32_t codePoint) {
-        if (cd_ == kNoConverter)
-            return Windows1252Byte(codePoint);
-        std::array<char, 4> in{};
-        std::copy(character.begin(), character.end(), in.begin());
-        std::array<char, 4> out{};
-        char* inPtr = in.data();
-        std::size_t inLeft = character.size();
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) != 0 || outLeft != out.size() - 1) {
-            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-            return std::nullopt;
-        }
-        return static_cast<unsigned char>(out[0]);
-    }
-
-private:
-    static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
-    iconv_t cd_;
-};
-
 void AppendReference(std::string& out, char32_t codePoint) {
     out += "&#";
     out += std::to_string(static_cast<std::uint32_t>(codePoint));
@@ -110,7 +76,6 @@ std::optional<unsigned char> Windows1252Byte(char32_t codePoint) {
 std::string ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    Converter converter;
     while (!utf8.empty()) {
         const Decoded d = DecodeUtf8(utf8);
         if (d.length == 0) {
@@ -120,7 +85,7 @@ std::string ToWindows1252(std::string_view utf8) {
         }
         if (d.codePoint < 0x80) {
             out += utf8.front();
-        } else if (const auto byte = converter.Encode(utf8.substr(0, d.length), d.codePoint)) {
+        } else if (const auto byte = Windows1252Byte(d.codePoint)) {
             out += static_cast<char>(*byte);
         } else {
             AppendReference(out, d.codePoint);

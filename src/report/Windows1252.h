@@ -10,6 +10,5 @@
 // "&#65533;". Everything else, markup included, is kept as it is.
 std::string ToWindows1252(std::string_view utf8);
 
-// The Windows-1252 byte of a code point from the program's own table: the
-// encoder's fallback for a C library without the converter.
+// The Windows-1252 byte of a code point; none where the set has no such character.
 std::optional<unsigned char> Windows1252Byte(char32_t codePoint);

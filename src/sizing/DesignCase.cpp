@@ -1,60 +1,76 @@
 #include "DesignCase.h"
 
-#include "DesignFields.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 
-DesignCase::DesignCase(const unitscheme& scheme) {
-    std::size_t i = 0;
-    for (const DesignField& design : kDesignFields) {
-        if (!design.showRange)
-            continue; // a result field
-        Field& field = fields_[i++];
-        field.key = design.key;
-        field.value.SetValueType(design.dimension);
-        field.value.SetUnitScheme(MetricScheme());
-        field.value.SetVal(*numbertext::Parse(design.defaultText, "."));
-        field.value.SetMinVal(design.min);
-        field.value.SetMaxVal(design.max);
-        field.value.SetUnitScheme(scheme);
+DesignCase::DesignCase(const unitscheme& scheme, Defaults) {
+    for (const EntrySpec& spec : kEntries) {
+        EValue& value = fields_[Index(spec.entry)].value;
+        value.SetValueType(spec.dimension);
+        value.SetUnitScheme(MetricScheme());
+        value.SetVal(*numbertext::Parse(spec.defaultText, "."));
+        value.SetMinVal(spec.min);
+        value.SetMaxVal(spec.max);
+        value.SetUnitScheme(scheme);
     }
 }
 
-DesignCase::Field* DesignCase::FindField(std::string_view key) {
-    for (Field& field : fields_) {
-        if (field.key == key)
-            return &field;
+const DesignCase& DesignCase::Prototype(const unitscheme& scheme) {
+    // Built once per scheme and copied: a schedule starts thousands of cases.
+    static const DesignCase* metric = new DesignCase(MetricScheme(), Defaults{});
+    static const DesignCase* us = new DesignCase(USScheme(), Defaults{});
+    return &scheme == &USScheme() ? *us : *metric;
+}
+
+DesignCase::DesignCase(const unitscheme& scheme) : DesignCase(Prototype(scheme)) {
+    if (&scheme != &MetricScheme() && &scheme != &USScheme()) {
+        for (Field& field : fields_)
+            field.value.SetUnitScheme(scheme);
     }
-    return nullptr;
 }
 
-const EValue* DesignCase::Find(std::string_view key) const {
-    const Field* field = const_cast<DesignCase*>(this)->FindField(key);
-    return field != nullptr ? &field->value : nullptr;
+DesignCase::DesignCase(const DesignCase& other) : fields_(other.fields_) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const EValue& source = other.fields_[i].value;
+        fields_[i].value.SetRawRange(source.GetRawMin(), source.GetRawMax());
+    }
 }
 
-DesignCase::EntryResult DesignCase::SetText(std::string_view key, std::string_view text) {
-    Field* field = FindField(key);
-    if (field == nullptr)
-        return EntryResult::UnknownKey;
+DesignCase::EntryResult DesignCase::SetText(Entry entry, std::string_view text) {
+    Field& field = fields_[Index(entry)];
     const auto number = numbertext::Parse(text);
     if (!number)
         return EntryResult::NotANumber;
-    if (field->value.SetVal(*number))
+    if (field.value.SetVal(*number))
         return EntryResult::OutOfRange;
-    field->text = std::string(text);
-    field->typed = true;
-    field->settled = false;
+    field.text = std::string(text);
+    field.typed = true;
+    field.settled = false;
     return EntryResult::Accepted;
 }
 
-std::string DesignCase::RangeText(std::string_view key) const {
-    const EValue* value = Find(key);
-    return value != nullptr ? FormatUnitLabel(*value, true) : std::string();
+std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text) {
+    switch (SetText(entry, text)) {
+    case EntryResult::Accepted:
+        return std::nullopt;
+    case EntryResult::NotANumber:
+        return "\"" + std::string(text) + "\" is not a number";
+    case EntryResult::OutOfRange:
+        break;
+    }
+    // A number is quoted without the blanks around it.
+    const auto begin = text.find_first_not_of(' ');
+    const auto end = text.find_last_not_of(' ');
+    return std::string(text.substr(begin, end - begin + 1)) + " is outside the allowed range " +
+           RangeText(entry);
+}
+
+std::string DesignCase::RangeText(Entry entry) const {
+    return FormatUnitLabel(Value(entry), true);
 }
 
 double DesignCase::Read(Entry entry) {
-    Field& field = *FindField(EntryFieldKey(entry));
+    Field& field = fields_[Index(entry)];
     if (field.typed && !field.settled) {
         CommitText(field.value, field.text);
         std::string shown = field.value.GetValText();

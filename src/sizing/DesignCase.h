@@ -4,6 +4,7 @@
 #include "EntryReader.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,29 +17,36 @@ class unitscheme;
 // Fields left alone keep their default value exactly, in either scheme.
 class DesignCase : public EntryReader {
 public:
-    enum class EntryResult { Accepted, NotANumber, OutOfRange, UnknownKey };
+    enum class EntryResult { Accepted, NotANumber, OutOfRange };
 
     // Starts at the design-time defaults, shown in `scheme`.
     explicit DesignCase(const unitscheme& scheme);
+    DesignCase(const DesignCase& other);
+    DesignCase& operator=(const DesignCase&) = delete;
 
-    // `key` is a field key of the design-field table ("cpspec", ...). A text
-    // that is not a number, or lies outside the field's range, is refused.
-    EntryResult SetText(std::string_view key, std::string_view text);
-    const EValue* Find(std::string_view key) const;
-    // "[0 ... 16] bar" for the field's range in the current scheme.
-    std::string RangeText(std::string_view key) const;
+    // A text that is not a number, or lies outside the field's range, is
+    // refused and the field keeps its value.
+    EntryResult SetText(Entry entry, std::string_view text);
+    // The same, with the reason for a refusal, to follow the entry's name:
+    // "\"abc\" is not a number", "17 is outside the allowed range [0 ... 16] bar".
+    std::optional<std::string> Apply(Entry entry, std::string_view text);
+
+    const EValue& Value(Entry entry) const { return fields_[Index(entry)].value; }
+    // "[0 ... 16] bar": the field's range in its scheme.
+    std::string RangeText(Entry entry) const;
 
     double Read(Entry entry) override;
 
 private:
+    struct Defaults {};
+    DesignCase(const unitscheme& scheme, Defaults);
+    static const DesignCase& Prototype(const unitscheme& scheme);
+
     struct Field {
-        std::string_view key;
         EValue value;
         std::string text; // what the field shows; typed text until first read
         bool typed = false;
         bool settled = false; // reading the text again gives the same text
     };
-    Field* FindField(std::string_view key);
-
-    std::array<Field, 10> fields_;
+    std::array<Field, kEntryCount> fields_;
 };

@@ -1,31 +1,5 @@
 #include "EntryReader.h"
 
-std::string_view EntryFieldKey(Entry entry) {
-    switch (entry) {
-    case Entry::ColdTemp:
-        return "ctspec";
-    case Entry::HotTemp:
-        return "htspec";
-    case Entry::OutTempMin:
-        return "otmin";
-    case Entry::OutTempSpec:
-        return "otspec";
-    case Entry::OutTempMax:
-        return "otmax";
-    case Entry::HotPressure:
-        return "hpspec";
-    case Entry::ColdPressure:
-        return "cpspec";
-    case Entry::ColdFraction:
-        return "pspecc";
-    case Entry::HotFraction:
-        return "pspech";
-    case Entry::OutFlow:
-        return "ofspec";
-    }
-    return {};
-}
-
 std::optional<std::string> CheckEntries(EntryReader& reader) {
     const double cold = reader.Read(Entry::ColdTemp);
     const double hot = reader.Read(Entry::HotTemp);
@@ -54,12 +28,11 @@ SizingInputs ReadEntries(EntryReader& reader) {
     in.coldTemp = reader.Read(Entry::ColdTemp);
     in.hotPressure = reader.Read(Entry::HotPressure);
     in.coldPressure = reader.Read(Entry::ColdPressure);
-    in.coldFraction = reader.Read(Entry::ColdFraction);
-    in.hotFraction = reader.Read(Entry::HotFraction);
+    in.coldFraction = reader.Read(Entry::ColdDrop);
+    in.hotFraction = reader.Read(Entry::HotDrop);
     in.outletFlow = reader.Read(Entry::OutFlow);
     // Braced initialisers run left to right, so the reads keep this order.
-    in.dropEntries =
-        SizingInputs::DropEntries{reader.Read(Entry::ColdPressure), reader.Read(Entry::ColdFraction),
-                                  reader.Read(Entry::HotPressure), reader.Read(Entry::HotFraction)};
+    in.dropEntries = SizingInputs::DropEntries{reader.Read(Entry::ColdPressure), reader.Read(Entry::ColdDrop),
+                                               reader.Read(Entry::HotPressure), reader.Read(Entry::HotDrop)};
     return in;
 }

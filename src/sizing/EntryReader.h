@@ -1,27 +1,10 @@
 #pragma once
 
+#include "Entries.h"
 #include "SizingEngine.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
-
-// The ten entries of the sizing page.
-enum class Entry {
-    ColdTemp,
-    HotTemp,
-    OutTempMin,
-    OutTempSpec,
-    OutTempMax,
-    HotPressure,
-    ColdPressure,
-    ColdFraction,
-    HotFraction,
-    OutFlow,
-};
-
-// The key of the entry's field in the design-field table ("ctspec", ...).
-std::string_view EntryFieldKey(Entry entry);
 
 // Where "Update Results" reads its entries, in base units. An entry field
 // commits its text when it is read, so a second read of a field gives the

@@ -2,52 +2,8 @@
 
 #include "CaseListing.h"
 #include "CheckedMath.h"
-#include "EntryReader.h"
 
 using namespace checked;
-
-namespace {
-
-// Entries that read the same every time.
-class FixedEntries : public EntryReader {
-public:
-    explicit FixedEntries(const SizingInputs& in) : in_(in) {}
-    double Read(Entry entry) override {
-        switch (entry) {
-        case Entry::ColdTemp:
-            return in_.coldTemp;
-        case Entry::HotTemp:
-            return in_.hotTemp;
-        case Entry::OutTempMin:
-            return in_.outletTempMin;
-        case Entry::OutTempSpec:
-            return in_.outletTempSpec;
-        case Entry::OutTempMax:
-            return in_.outletTempMax;
-        case Entry::HotPressure:
-            return in_.hotPressure;
-        case Entry::ColdPressure:
-            return in_.coldPressure;
-        case Entry::ColdFraction:
-            return in_.coldFraction;
-        case Entry::HotFraction:
-            return in_.hotFraction;
-        case Entry::OutFlow:
-            return in_.outletFlow;
-        }
-        return 0.0;
-    }
-
-private:
-    const SizingInputs& in_;
-};
-
-} // namespace
-
-std::optional<std::string> CheckTemperatures(const SizingInputs& in) {
-    FixedEntries entries(in);
-    return CheckEntries(entries);
-}
 
 void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc,
              double fh, double Q) {
@@ -73,10 +29,15 @@ void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph
 }
 
 double UnitValveAngle(double hotKv, double coldKv) {
-    f3valve unit;
-    unit.name = "temp_valve";
-    unit.description = "3 port temperature control valve";
-    unit.kvs = 1.0;
+    // The angle depends on the ratio of the needs only: one valve of unit
+    // capacity serves every call.
+    static const f3valve unit = [] {
+        f3valve valve;
+        valve.name = "temp_valve";
+        valve.description = "3 port temperature control valve";
+        valve.kvs = 1.0;
+        return valve;
+    }();
     return unit.FindAngle(hotKv, coldKv);
 }
 

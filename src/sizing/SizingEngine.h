@@ -38,9 +38,6 @@ inline constexpr const char* kMsgHotNotAboveCold = "Hot supply must be hotter th
 inline constexpr const char* kMsgColdNotBelowOutlet = "Cold supply must be colder than outlet";
 inline constexpr const char* kMsgHotNotAboveOutlet = "Hot supply must be hotter than outlet";
 
-// The checks of "Update Results", in their order; the first failure's message.
-std::optional<std::string> CheckTemperatures(const SizingInputs& in);
-
 // The outcome of one completed sizing run.
 struct SizingRun {
     SizingInputs inputs;                    // the case as it was sized

@@ -13,10 +13,6 @@ public:
     // (division by zero).
     double Interpolate(double x) const;
 
-    std::int32_t count() const { return count_; }
-    double x(std::int32_t index) const { return xs_[static_cast<std::size_t>(index)]; }
-    double y(std::int32_t index) const { return ys_[static_cast<std::size_t>(index)]; }
-
 private:
     std::unique_ptr<double[]> xs_;
     std::unique_ptr<double[]> ys_;

@@ -15,9 +15,9 @@ public:
     // False at the end of the input. A record whose quotes never close is
     // returned with `malformed` set.
     bool Next(std::vector<std::string>& fields);
-    bool malformed() const { return malformed_; }
+    bool Malformed() const { return malformed_; }
     // The line on which the last record started (1-based).
-    long line() const { return recordLine_; }
+    long Line() const { return recordLine_; }
 
 private:
     int Get();

@@ -17,7 +17,7 @@ public:
     void Integer(long long value);
     void Null();
 
-    const std::string& str() const { return out_; }
+    const std::string& Str() const { return out_; }
 
 private:
     void Separate();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+struct SizeOptions;
+
+inline constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
+inline constexpr int kExitUsage = 2;  // bad command line, bad number, unreadable schedule
+
+// Sizes the case or the schedule the options describe and prints the result;
+// the process's exit code.
+int RunSizeCommand(const SizeOptions& options);
+
+// Reports an error: the message on stderr, and as {"error": ...} on stdout
+// for JSON output. Returns `code`.
+int Fail(bool json, const std::string& message, int code);

@@ -1,0 +1,153 @@
+#include "SizeOptions.h"
+
+#include "EUnit.h"
+#include "NumberText.h"
+#include "UnitScheme.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <vector>
+
+namespace {
+
+std::string AbsolutePath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+// "Cold supply pressure at the valve (default 4 bar)."
+QString EntryHelp(const EntrySpec& spec) {
+    EValue shown;
+    shown.SetValueType(spec.dimension);
+    shown.SetUnitScheme(MetricScheme());
+    std::string help(spec.help);
+    help.pop_back(); // the full stop goes after the default
+    help += " (default " + numbertext::Format15(*numbertext::Parse(spec.defaultText, "."), ".") + " " +
+            shown.Unit()->name + ").";
+    return QString::fromStdString(help);
+}
+
+} // namespace
+
+std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Sizes a three-port temperature control valve that mixes a hot and a cold supply and recommends "
+        "the smallest suitable Tervex model. Numbers are in the display units of the chosen scheme "
+        "(drops in %), written with the regional decimal separator; an option left out takes the "
+        "window's default, given with each option in metric units.\n"
+        "With --report, also writes the HTML report of the sized case, as the window's \"Generate Report\" "
+        "does, in the chosen units; it needs a recommended model."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption unitsOption(QStringLiteral("units"),
+                                         QStringLiteral("Unit scheme: metric (default) or U.S."),
+                                         QStringLiteral("name"), QStringLiteral("metric"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Print the result as JSON."));
+    const QCommandLineOption listingOption(
+        QStringLiteral("listing"), QStringLiteral("Also print the case-analysis listing of the run."));
+    parser.addOption(unitsOption);
+    parser.addOption(jsonOption);
+    parser.addOption(listingOption);
+    std::vector<QCommandLineOption> entryOptions;
+    for (const EntrySpec& spec : kEntries) {
+        entryOptions.emplace_back(
+            QString::fromLatin1(spec.option.data(), static_cast<qsizetype>(spec.option.size())),
+            EntryHelp(spec), QStringLiteral("X"));
+        parser.addOption(entryOptions.back());
+    }
+    const QCommandLineOption reportOption(QStringLiteral("report"),
+                                          QStringLiteral("Write the report of the sized case to this file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption templateOption(
+        QStringLiteral("template"),
+        QStringLiteral("Report template (default: reporttemplate.htm beside this program)."),
+        QStringLiteral("file"));
+    parser.addOption(reportOption);
+    parser.addOption(templateOption);
+    std::vector<QCommandLineOption> companyOptions;
+    for (const CompanySpec& spec : kCompanyFields) {
+        companyOptions.emplace_back(
+            QString::fromLatin1(spec.option.data(), static_cast<qsizetype>(spec.option.size())),
+            QString::fromUtf8(spec.help.data(), static_cast<qsizetype>(spec.help.size())),
+            QStringLiteral("text"));
+        parser.addOption(companyOptions.back());
+    }
+    const QCommandLineOption scheduleOption(
+        QStringLiteral("schedule"),
+        QStringLiteral(
+            "Size every valve of a CSV schedule (a header row; columns tag, units and the option names "
+            "above, e.g. cold-pressure; a missing column or empty cell takes the default) and write one "
+            "result row per valve. Exit code 0 when every row sized, 1 when a row failed, 2 when the "
+            "file cannot be read."),
+        QStringLiteral("file"));
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+                                          QStringLiteral("With --schedule: write the results to this file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption reportDirOption(
+        QStringLiteral("report-dir"),
+        QStringLiteral(
+            "With --schedule: write one report per recommended valve into this folder (<tag>.htm)."),
+        QStringLiteral("folder"));
+    parser.addOption(scheduleOption);
+    parser.addOption(outputOption);
+    parser.addOption(reportDirOption);
+
+    if (!parser.parse(arguments))
+        return UsageError{"tervex-size: " + parser.errorText().toStdString() + " (see --help)"};
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    SizeOptions options;
+    options.json = parser.isSet(jsonOption);
+    options.listing = parser.isSet(listingOption);
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError{"tervex-size: unexpected argument \"" +
+                              parser.positionalArguments().first().toStdString() + "\" (see --help)",
+                          options.json};
+    }
+    const std::string unitsName = parser.value(unitsOption).toStdString();
+    options.scheme = ResolveScheme(unitsName);
+    if (options.scheme == nullptr)
+        return UsageError{"--units: " + UnknownSchemeMessage(unitsName), options.json};
+
+    for (const EntrySpec& spec : kEntries) {
+        const QCommandLineOption& option = entryOptions[Index(spec.entry)];
+        if (parser.isSet(option))
+            options.entries[Index(spec.entry)] = parser.value(option).toStdString();
+    }
+    if (parser.isSet(scheduleOption)) {
+        options.schedulePath = parser.value(scheduleOption).toStdString();
+        for (const EntrySpec& spec : kEntries) {
+            if (options.entries[Index(spec.entry)]) {
+                return UsageError{
+                    "--" + std::string(spec.option) +
+                        " cannot be combined with --schedule: give it as a column of the schedule",
+                    options.json};
+            }
+        }
+    }
+
+    if (parser.isSet(reportOption))
+        options.reportPath = AbsolutePath(parser.value(reportOption));
+    options.templatePath = AbsolutePath(
+        parser.isSet(templateOption)
+            ? parser.value(templateOption)
+            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporttemplate.htm")));
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        options.company[i] = parser.value(companyOptions[i]).toStdString();
+    if (!parser.isSet(companyOptions[static_cast<std::size_t>(Company::Date)])) {
+        options.company[static_cast<std::size_t>(Company::Date)] =
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    }
+    options.outputPath = parser.value(outputOption).toStdString();
+    if (parser.isSet(reportDirOption))
+        options.reportDir = AbsolutePath(parser.value(reportDirOption));
+    return options;
+}

@@ -1,0 +1,67 @@
+#include "ReportModel.h"
+
+#include "DesignCase.h"
+#include "NumberText.h"
+#include "UnitScheme.h"
+#include "ValveChart.h"
+
+namespace {
+
+// Each value is made afresh from the point, so the report shows the scheme
+// selected now whatever unit the point's own values were last given.
+std::string Shown(EValue value, std::string_view dimension, std::string_view schemeName) {
+    value.SetValueType(dimension);
+    value.SetUnitScheme(schemeName);
+    return value.GetValUnits();
+}
+
+std::string KvText(double kv) {
+    return numbertext::Format(kv, 2);
+}
+
+ReportCase CaseTexts(const ApplicationPoint& point, std::string_view schemeName) {
+    ReportCase c;
+    c.outletTemp = Shown(point.outletTemp, "Temperature", schemeName);
+    // Built from the displayed number, not copied: it starts with no unit.
+    c.angle = Shown(EValue(point.angle.GetVal()), "Angle", schemeName);
+    c.flow = Shown(point.actualColdFlow + point.actualHotFlow, "Flow", schemeName);
+    c.coldPDrop = Shown(point.coldPDrop, "Pressure", schemeName);
+    c.hotPDrop = Shown(point.hotPDrop, "Pressure", schemeName);
+    c.hotKv = KvText(point.hotKv.GetRawVal());
+    c.hotCv = KvText(KvToCv(point.hotKv.GetRawVal()));
+    c.coldKv = KvText(point.coldKv.GetRawVal());
+    c.coldCv = KvText(KvToCv(point.coldKv.GetRawVal()));
+    return c;
+}
+
+SupplyTexts Supply(const DesignCase& entries, Entry temp, Entry pressure, Entry drop) {
+    return {entries.Value(temp).GetValUnits(), entries.Value(pressure).GetValUnits(),
+            entries.Value(drop).GetValUnits()};
+}
+
+} // namespace
+
+ReportSource CaseReportSource(const DesignCase& entries, const SizingRun& run, const unitscheme& scheme,
+                              const CompanyTexts& company) {
+    ReportSource source;
+    source.company = company;
+    source.hot = Supply(entries, Entry::HotTemp, Entry::HotPressure, Entry::HotDrop);
+    source.cold = Supply(entries, Entry::ColdTemp, Entry::ColdPressure, Entry::ColdDrop);
+    source.schemeName = SchemeCaption(scheme);
+    source.recommended = run.recommendedText;
+    return source;
+}
+
+ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source) {
+    ReportModel model;
+    model.company = source.company;
+    model.hot = source.hot;
+    model.cold = source.cold;
+    for (std::size_t j = 0; j < model.cases.size(); ++j)
+        model.cases[j] = CaseTexts(run.points[j], source.schemeName);
+    model.recommended = source.recommended;
+    const unitscheme* scheme = LookupUnitScheme(source.schemeName);
+    model.chart = LayoutValveChart(BuildValveChart(run), scheme != nullptr ? *scheme : MetricScheme());
+    model.notes = OperatingNotes(run, NoteStyle::Brief);
+    return model;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ChartFigure.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DesignCase;
+struct SizingRun;
+class unitscheme;
+
+// The nine company texts of a report, in the order of the company page's boxes.
+enum class Company : std::uint8_t {
+    Application,
+    Engineer,
+    CompanyName,
+    Address1,
+    Address2,
+    Contact,
+    Phone,
+    Email,
+    Date
+};
+inline constexpr std::size_t kCompanyCount = 9;
+
+struct CompanySpec {
+    Company company;
+    std::string_view option; // command-line option without its dashes, and schedule column
+    std::string_view caption;
+    std::string_view help;
+};
+
+inline constexpr std::array<CompanySpec, kCompanyCount> kCompanyFields{{
+    {Company::Application, "application", "Application Description", "Report: application description."},
+    {Company::Engineer, "engineer", "Sizing Engineer and Rep", "Report: sizing engineer and rep."},
+    {Company::CompanyName, "company-name", "Company Name", "Report: company name."},
+    {Company::Address1, "address1", "Address 1", "Report: address, first line."},
+    {Company::Address2, "address2", "Address 2", "Report: address, second line."},
+    {Company::Contact, "contact", "Contact Name", "Report: contact name."},
+    {Company::Phone, "phone", "Phone", "Report: phone."},
+    {Company::Email, "email", "email", "Report: email."},
+    {Company::Date, "date", "Date", "Report: date (default: today in the regional short format)."},
+}};
+
+using CompanyTexts = std::array<std::string, kCompanyCount>;
+
+// A supply as its fields show it: value and unit ("80.00 °C", "4.00 bar", "35.00 %").
+struct SupplyTexts {
+    std::string temp;
+    std::string pressure;
+    std::string drop;
+};
+
+// What a report is made of, as the front end has it.
+struct ReportSource {
+    CompanyTexts company; // UTF-8, as the company boxes read
+    SupplyTexts hot;
+    SupplyTexts cold;
+    std::string schemeName;  // what the units selector shows; a name of no scheme leaves units as they are
+    std::string recommended; // as the recommended-valve box reads
+};
+
+// The source of a case sized without a window: the fields of `entries` (in
+// the scheme they were given in) and the run's recommendation.
+ReportSource CaseReportSource(const DesignCase& entries, const SizingRun& run, const unitscheme& scheme,
+                              const CompanyTexts& company);
+
+// One case of the report, every figure as text with its unit.
+struct ReportCase {
+    std::string outletTemp;
+    std::string angle;
+    std::string flow; // what the valve passes at the allowable drops
+    std::string coldPDrop;
+    std::string hotPDrop;
+    std::string hotKv; // required, m³/h at 1 bar, and the same as Cv
+    std::string hotCv;
+    std::string coldKv;
+    std::string coldCv;
+};
+
+// Everything a report or data sheet shows, built once for every output.
+struct ReportModel {
+    CompanyTexts company;
+    SupplyTexts hot;
+    SupplyTexts cold;
+    std::array<ReportCase, 3> cases; // minimum, normal, maximum outlet temperature
+    std::string recommended;
+    ChartFigure chart;              // without the notes
+    std::vector<std::string> notes; // operating notes, brief
+};
+
+ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source);
