@@ -53,8 +53,10 @@ std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text)
     switch (SetText(entry, text)) {
     case EntryResult::Accepted:
         return std::nullopt;
-    case EntryResult::NotANumber:
-        return "\"" + std::string(text) + "\" is not a number";
+    case EntryResult::NotANumber: {
+        std::string message = "\"";
+        return message.append(text).append("\" is not a number");
+    }
     case EntryResult::OutOfRange:
         break;
     }
