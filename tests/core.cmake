@@ -9,6 +9,7 @@ tervex_add_test(test_schedule SOURCES test_schedule.cpp LIBS tervex_cli_output)
 target_compile_definitions(test_schedule PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_schedule tervex-size)
 tervex_add_test(test_chartfigure SOURCES test_chartfigure.cpp LIBS tervex_report)
+tervex_add_test(test_water SOURCES test_water.cpp LIBS tervex_sizing)
 
 # The installation's picture scripts, run from the program folder as the window runs them.
 if(UNIX)
