@@ -2,8 +2,12 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -14,6 +18,8 @@ private slots:
     void parse_data();
     void parse();
     void format15();
+    void quickFormatMatchesTheDefinition();
+    void readsAsCorrectRoundingDoes();
 };
 
 void TestNumberText::format_data() {
@@ -154,6 +160,80 @@ void TestNumberText::format15() {
     QCOMPARE(QString::fromStdString(numbertext::Format15(0.1 + 0.2, ",")), QStringLiteral("0,3"));
     QCOMPARE(QString::fromStdString(numbertext::Format15(1e20, ".")), QStringLiteral("1e+20"));
     QCOMPARE(numbertext::Parse(numbertext::Format15(1e20, "."), "."), std::optional<double>(1e20));
+}
+
+// Format takes a short cut for two decimals; it must give the very text the
+// 18-digit definition gives, above all next to the halves where rounding turns.
+void TestNumberText::quickFormatMatchesTheDefinition() {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(-6.0, 5.0);
+    std::uniform_int_distribution<int> steps(-3, 3);
+    const auto check = [](double value) {
+        const std::string quick = numbertext::Format(value, 2, ".");
+        const std::string definition = numbertext::FormatBy18Digits(value, 2, ".");
+        if (quick != definition) {
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(QString::fromStdString(quick), QString::fromStdString(definition))));
+        }
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::pow(10.0, exponent(random));
+        check(i % 2 == 0 ? value : -value);
+    }
+    // Every half-way point of each rounding step, and its neighbours a few ulps away.
+    const struct {
+        double unit;
+        long count;
+    } grids[] = {{0.01, 10000}, {0.1, 10000}, {1.0, 10000}};
+    for (const auto& grid : grids) {
+        for (long k = 0; k < grid.count; ++k) {
+            double half = (static_cast<double>(k) + 0.5) * grid.unit;
+            for (int step = steps.min(); step <= steps.max(); ++step) {
+                double near = half;
+                for (int n = 0; n < std::abs(step); ++n)
+                    near = std::nextafter(near, step < 0 ? 0.0 : 1e9);
+                check(near);
+            }
+        }
+    }
+    // Numbers typed with up to two decimals, shown again after a unit conversion and back.
+    for (long k = 0; k < 100000; ++k) {
+        const double typed = static_cast<double>(k) / 100;
+        check(typed);
+        check(((typed - 32) / 9 * 5 + 273 - 273) * 9 / 5 + 32);
+        check(typed * 0.06 / 0.06 / 3.8);
+        check(typed / 14.5 * 14.5);
+    }
+}
+
+// Whatever way a number is read, it gives the double nearest to its decimal
+// value, as the standard library's own reading does.
+void TestNumberText::readsAsCorrectRoundingDoes() {
+    std::mt19937_64 random(1312);
+    std::uniform_int_distribution<int> length(1, 22);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = i % 3 == 0 ? "-" : "";
+        const int digits = length(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (i % 2 == 0)
+            text.append("e").append(std::to_string(exponent(random)));
+        double expected = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        QVERIFY(error == std::errc() && end == text.data() + text.size());
+        const auto parsed = numbertext::Parse(text, ".");
+        QVERIFY2(parsed.has_value(), text.c_str());
+        QVERIFY2(std::memcmp(&*parsed, &expected, sizeof expected) == 0, text.c_str());
+        std::replace(text.begin(), text.end(), '.', ',');
+        QVERIFY2(numbertext::Parse(text, ",") == parsed, text.c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

@@ -1,6 +1,7 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
 #include "CsvReader.h"
+#include "CsvWriter.h"
 #include "ScheduleRunner.h"
 #include "UnitScheme.h"
 
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 namespace {
 
@@ -78,6 +81,7 @@ class TestSchedule : public QObject {
 
 private slots:
     void csvRecords();
+    void csvRoundTrip();
     void mixedSchedule();
     void jsonSchedule();
     void fileErrors_data();
@@ -98,6 +102,47 @@ void TestSchedule::csvRecords() {
     QCOMPARE(records[0], (QStringList{"a", "b,c", "say \"hi\""}));
     QCOMPARE(records[1], (QStringList{"two\nlines", "", "x"}));
     QCOMPARE(records[2], (QStringList{"last"}));
+}
+
+// Whatever the fields hold, what the writer writes the reader reads back,
+// also where a record runs across the reader's buffer.
+void TestSchedule::csvRoundTrip() {
+    std::mt19937 random(42);
+    const char alphabet[] = {'a', 'Z', '0', ' ', ',', '"', '\r', '\n', '\t', ';', '\xC3', '\xA9'};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(alphabet)) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> width(1, 6);
+    std::vector<std::vector<std::string>> written;
+    std::string text;
+    CsvWriter writer;
+    for (int r = 0; r < 6000; ++r) {
+        std::vector<std::string> record(static_cast<std::size_t>(width(random)));
+        for (std::string& field : record) {
+            for (int n = length(random); n > 0; --n)
+                field += alphabet[pick(random)];
+        }
+        if (record.size() == 1 && record[0].empty())
+            record[0].push_back('x'); // an empty line is no record
+        writer.Clear();
+        for (const std::string& field : record)
+            writer.Field(field);
+        text += writer.EndRecord();
+        written.push_back(std::move(record));
+    }
+    std::FILE* file = tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    CsvReader reader(file);
+    std::vector<std::string> fields;
+    std::size_t read = 0;
+    while (reader.Next(fields)) {
+        QVERIFY(read < written.size());
+        QVERIFY(!reader.Malformed());
+        QVERIFY2(fields == written[read], qPrintable(QStringLiteral("record %1").arg(read)));
+        ++read;
+    }
+    std::fclose(file);
+    QCOMPARE(read, written.size());
 }
 
 void TestSchedule::mixedSchedule() {

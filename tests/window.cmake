@@ -16,3 +16,7 @@ if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND XWININFO)
                                   ${CMAKE_BINARY_DIR}/smoke-x/window.png)
     set_tests_properties(smoke_x PROPERTIES TIMEOUT 90)
 endif()
+
+# The command line's design case against the window's own fields.
+tervex_add_test(test_designcase SOURCES test_designcase.cpp LIBS tervex_controls tervex_sizing)
+set_target_properties(test_designcase PROPERTIES AUTOMOC ON)

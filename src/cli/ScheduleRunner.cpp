@@ -225,7 +225,7 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, s
     std::unordered_set<std::string> usedNames;
     ScheduleRow valve;
     while (reader.Next(fields)) {
-        if (fields.size() == 1 && TrimmedCell(fields[0]).empty() && !reader.Malformed())
+        if (fields.size() == 1 && IsBlankCell(fields[0]) && !reader.Malformed())
             continue; // blank line
         ++rows;
         std::string broken = ReadScheduleRecord(fields, reader.Malformed(), *columns, valve);

@@ -69,6 +69,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
                 if (c == '\n')
                     ++currentLine_;
                 fields.back() += static_cast<char>(c);
+                TakeRun(fields.back(), true);
             }
             continue;
         }
@@ -89,6 +90,25 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         } else {
             fields.back() += static_cast<char>(c);
             atFieldStart = false;
+            TakeRun(fields.back(), false);
         }
     }
+}
+
+void CsvReader::TakeRun(std::string& field, bool quoted) {
+    // Plain characters are taken a buffer's run at a time rather than one by one.
+    if (pending_ != -2)
+        return;
+    const char* begin = buffer_.data() + pos_;
+    const char* end = buffer_.data() + size_;
+    const char* p = begin;
+    if (quoted) {
+        while (p != end && *p != '"' && *p != '\n')
+            ++p;
+    } else {
+        while (p != end && *p != ',' && *p != '"' && *p != '\r' && *p != '\n')
+            ++p;
+    }
+    field.append(begin, p);
+    pos_ += static_cast<std::size_t>(p - begin);
 }

@@ -21,6 +21,9 @@ public:
 
 private:
     int Get();
+    // Appends the characters up to the next one that means something in the
+    // field's state (quoted or not), as far as the buffer holds them.
+    void TakeRun(std::string& field, bool quoted);
     void Unget(int c) { pending_ = c; }
 
     std::FILE* file_;

@@ -4,18 +4,21 @@ void CsvWriter::Field(std::string_view text) {
     if (!first_)
         record_ += ',';
     first_ = false;
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos &&
-        (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
+    bool plain = text.empty() || (text.front() != ' ' && text.back() != ' ');
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        const char c = text[i];
+        plain = c != ',' && c != '"' && c != '\r' && c != '\n';
+    }
+    if (plain) {
         record_ += text;
         return;
     }
     record_ += '"';
-    for (const char c : text) {
-        if (c == '"')
-            record_ += '"';
-        record_ += c;
+    for (std::size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+        record_.append(text.substr(0, quote + 1)).append(1, '"');
+        text.remove_prefix(quote + 1);
     }
-    record_ += '"';
+    record_.append(text).append(1, '"');
 }
 
 std::string& CsvWriter::EndRecord() {

@@ -24,6 +24,7 @@ public:
     ~EValue();
 
     void SetValueType(std::string_view dimensionName);
+    void SetValueType(const EDimensions& dimensions) { dimensions_ = dimensions; }
     const EDimensions& Dimensions() const { return dimensions_; }
 
     double GetRawVal() const { return value_; }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace numbertext {
 
@@ -75,7 +77,7 @@ std::string Format(double value, int decimals) {
     return Format(value, decimals, DecimalSeparator());
 }
 
-std::string Format(double value, int decimals, std::string_view separator) {
+std::string FormatBy18Digits(double value, int decimals, std::string_view separator) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -133,11 +135,169 @@ std::string Format(double value, int decimals, std::string_view separator) {
     return text;
 }
 
+namespace {
+
+// Two decimals for a magnitude below 10000, the case of nearly every figure the
+// program shows, without writing out 18 digits. The magnitude times 100, 10 or
+// 1 is exact in the x87 format, so the rounding digit is read off exactly; the
+// 18-digit expansion can only decide otherwise when the dropped part lies
+// within 1e-13 of a half, and those rare numbers take the long way.
+struct TwoDecimals {
+    std::uint32_t kept; // the digits shown, as a whole number
+    int shownDecimals;  // how many of the two decimals carry digits; the rest are zeros
+};
+
+std::optional<TwoDecimals> RoundTwoDecimalsFast(double value) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return std::nullopt;
+    } else {
+        const double magnitude = std::fabs(value);
+        if (!(magnitude < 10000.0))
+            return std::nullopt; // also NaN
+        TwoDecimals r{};
+        long double scaled;
+        if (magnitude < 100.0) {
+            r.shownDecimals = 2;
+            scaled = static_cast<long double>(magnitude) * 100;
+        } else if (magnitude < 1000.0) {
+            r.shownDecimals = 1;
+            scaled = static_cast<long double>(magnitude) * 10;
+        } else {
+            r.shownDecimals = 0;
+            scaled = magnitude;
+        }
+        const long double whole = std::floor(scaled);
+        const long double dropped = scaled - whole;
+        if (dropped < 0.5L && dropped >= 0.5L - 1e-13L)
+            return std::nullopt;
+        r.kept = static_cast<std::uint32_t>(whole) + (dropped >= 0.5L ? 1u : 0u);
+        if (r.shownDecimals == 0 && r.kept >= 10000)
+            return std::nullopt; // scientific form
+        return r;
+    }
+}
+
+bool FormatTwoDecimalsFast(double value, std::string_view separator, std::string& text) {
+    const auto r = RoundTwoDecimalsFast(value);
+    if (!r || separator.size() > 4)
+        return false;
+    char digits[8];
+    int length = 0;
+    for (std::uint32_t rest = r->kept; rest != 0 || length <= r->shownDecimals; rest /= 10)
+        digits[length++] = static_cast<char>('0' + rest % 10);
+    char out[24];
+    char* end = out;
+    if (r->kept != 0 && std::signbit(value))
+        *end++ = '-';
+    for (int i = length - 1; i >= r->shownDecimals; --i)
+        *end++ = digits[i];
+    end = std::copy(separator.begin(), separator.end(), end);
+    for (int i = r->shownDecimals - 1; i >= 0; --i)
+        *end++ = digits[i];
+    for (int i = r->shownDecimals; i < 2; ++i)
+        *end++ = '0';
+    text.assign(out, end);
+    return true;
+}
+
+} // namespace
+
+std::optional<double> ShownValue(double value) {
+    if (const auto r = RoundTwoDecimalsFast(value)) {
+        static constexpr double kScale[] = {1.0, 10.0, 100.0};
+        const double shown = static_cast<double>(r->kept) / kScale[r->shownDecimals];
+        return r->kept != 0 && std::signbit(value) ? -shown : shown;
+    }
+    return Parse(Format(value, 2, "."), ".");
+}
+
+std::string Format(double value, int decimals, std::string_view separator) {
+    std::string text;
+    if (decimals == 2 && FormatTwoDecimalsFast(value, separator, text))
+        return text;
+    return FormatBy18Digits(value, decimals, separator);
+}
+
 std::optional<double> Parse(std::string_view text) {
     return Parse(text, DecimalSeparator());
 }
 
+namespace {
+
+// The numbers people type: a sign, at most 19 significant digits and a short
+// exponent, whose value is a whole number below 2^53 times a power of ten up to
+// 10^22. Both factors are exact doubles, so one multiplication or division
+// rounds exactly as reading the full decimal would. False for anything else,
+// which the full reading then takes (or refuses).
+bool ParseQuick(std::string_view text, std::string_view separator, double& value) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int scale = 0; // decimal exponent of the mantissa's last digit
+    bool sawDigit = false;
+    bool sawSeparator = false;
+    while (i < n) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            sawDigit = true;
+            if (mantissa != 0 || c != '0') {
+                if (++significant > 19)
+                    return false;
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            }
+            if (sawSeparator)
+                --scale;
+            ++i;
+        } else if (!sawSeparator && !separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+            sawSeparator = true;
+            i += separator.size();
+        } else {
+            break;
+        }
+    }
+    if (!sawDigit || mantissa == 0)
+        return false; // nothing, or a zero: its sign is the full reading's business
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        int digits = 0;
+        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+            if (++digits > 4)
+                return false;
+            exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (digits == 0)
+            return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n || mantissa >= (std::uint64_t{1} << 53) || scale < -22 || scale > 22)
+        return false;
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double whole = static_cast<double>(mantissa);
+    value = scale >= 0 ? whole * kPowers[scale] : whole / kPowers[-scale];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> Parse(std::string_view text, std::string_view separator) {
+    if (double quick; ParseQuick(text, separator, quick))
+        return quick;
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && text[begin] == ' ')

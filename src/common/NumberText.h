@@ -16,6 +16,14 @@ void SetDecimalSeparator(std::string separator);
 
 std::string Format(double value, int decimals);
 std::string Format(double value, int decimals, std::string_view separator);
+// The same, always by way of the number's 18-digit decimal expansion: the
+// definition the quick path of Format is held to.
+std::string FormatBy18Digits(double value, int decimals, std::string_view separator);
+
+// What the two-decimal text of `value` reads back as: the number a field holds
+// once it has shown `value` and is read again. None for a text that is no
+// number ("INF", "NAN").
+std::optional<double> ShownValue(double value);
 
 // Reads a number the way a field commits its text: optional blanks around an
 // optional sign, digits with at most one decimal separator, an optional

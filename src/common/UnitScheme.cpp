@@ -3,6 +3,8 @@
 #include "EUnit.h"
 #include "EValue.h"
 
+#include <algorithm>
+
 namespace {
 
 double CelsiusTo(double x) {
@@ -85,12 +87,20 @@ Registry& TheRegistry() {
 } // namespace
 
 void unitscheme::Enter(const EUnit* unit) {
-    units_[unit->dimensions] = unit;
+    const auto at = std::lower_bound(units_.begin(), units_.end(), unit->dimensions,
+                                     [](const auto& entry, const EDimensions& d) { return entry.first < d; });
+    if (at != units_.end() && at->first == unit->dimensions)
+        at->second = unit;
+    else
+        units_.emplace(at, unit->dimensions, unit);
 }
 
 const EUnit* unitscheme::Find(const EDimensions& dimensions) const {
-    const auto it = units_.find(dimensions);
-    return it != units_.end() ? it->second : nullptr;
+    for (const auto& [d, unit] : units_) {
+        if (d == dimensions)
+            return unit;
+    }
+    return nullptr;
 }
 
 void BuildUnitSchemes() {

@@ -3,9 +3,10 @@
 #include "EDimensions.h"
 #include "TStringMap.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct EUnit;
 
@@ -18,7 +19,8 @@ public:
     std::size_t Size() const { return units_.size(); }
 
 private:
-    std::map<EDimensions, const EUnit*> units_;
+    // Ordered by dimension; a handful of entries, so a scan beats a tree.
+    std::vector<std::pair<EDimensions, const EUnit*>> units_;
 };
 
 // The nine display units, made once and never freed.

@@ -43,8 +43,8 @@ DesignCase::EntryResult DesignCase::SetText(Entry entry, std::string_view text) 
         return EntryResult::NotANumber;
     if (field.value.SetVal(*number))
         return EntryResult::OutOfRange;
-    field.text = std::string(text);
     field.typed = true;
+    field.readOnce = false;
     field.settled = false;
     return EntryResult::Accepted;
 }
@@ -74,11 +74,15 @@ std::string DesignCase::RangeText(Entry entry) const {
 double DesignCase::Read(Entry entry) {
     Field& field = fields_[Index(entry)];
     if (field.typed && !field.settled) {
-        CommitText(field.value, field.text);
-        std::string shown = field.value.GetValText();
-        // Once the shown text reads back as itself, every later read gives the same value.
-        field.settled = shown == field.text;
-        field.text = std::move(shown);
+        // A read after the first commits what the field shows: the value
+        // rounded for display. Once that changes nothing, nothing will.
+        if (field.readOnce) {
+            const double before = field.value.GetRawVal();
+            if (const auto shown = numbertext::ShownValue(field.value.GetVal()))
+                field.value.SetVal(*shown);
+            field.settled = field.value.GetRawVal() == before;
+        }
+        field.readOnce = true;
     }
     return field.value.GetRawVal();
 }

@@ -44,9 +44,9 @@ private:
 
     struct Field {
         EValue value;
-        std::string text; // what the field shows; typed text until first read
-        bool typed = false;
-        bool settled = false; // reading the text again gives the same text
+        bool typed = false;    // given a number; until then the field holds its default
+        bool readOnce = false; // the first read takes the number as given
+        bool settled = false;  // reading again gives the same value
     };
     std::array<Field, kEntryCount> fields_;
 };

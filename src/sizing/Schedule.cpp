@@ -11,6 +11,10 @@ std::string TrimmedCell(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
+bool IsBlankCell(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::string KnownScheduleColumns() {
     std::string known = "tag, units";
     for (const EntrySpec& spec : kEntries)
@@ -75,8 +79,8 @@ std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malf
 SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme) {
     SizedRow sized;
     sized.scheme = &defaultScheme;
-    const std::string units = TrimmedCell(row.units);
-    if (!units.empty()) {
+    if (!IsBlankCell(row.units)) {
+        const std::string units = TrimmedCell(row.units);
         const unitscheme* scheme = ResolveScheme(units);
         if (scheme == nullptr) {
             sized.error = "units: " + UnknownSchemeMessage(units);
@@ -88,7 +92,7 @@ SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme
     DesignCase& entries = sized.entries.emplace(*sized.scheme);
     for (const EntrySpec& spec : kEntries) {
         const std::string& text = row.entries[Index(spec.entry)];
-        if (TrimmedCell(text).empty())
+        if (IsBlankCell(text))
             continue; // an empty cell takes the default, as a missing column does
         if (auto refused = entries.Apply(spec.entry, text)) {
             sized.error = std::string(spec.option) + ": " + *refused;

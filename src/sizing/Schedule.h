@@ -53,3 +53,5 @@ SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme
 
 // Blanks and tabs off both ends.
 std::string TrimmedCell(const std::string& text);
+// Nothing but blanks and tabs: an empty cell.
+bool IsBlankCell(std::string_view text);
