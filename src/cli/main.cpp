@@ -10,6 +10,7 @@
 #include "ScheduleRunner.h"
 #include "SizeOutput.h"
 #include "UnitScheme.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -139,7 +140,7 @@ int RunScheduleCommand(const QCommandLineParser& parser, const QCommandLineOptio
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervex-size"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TERVEX_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tervex::kVersion));
     numbertext::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     QCommandLineParser parser;
