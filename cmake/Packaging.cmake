@@ -1,29 +1,38 @@
 # Installed layout: one program folder holding the programs and every file they
 # look for beside themselves, with the programs linked into bin/ for the PATH.
 if(UNIX AND NOT APPLE)
+    file(RELATIVE_PATH tervex_bin_to_programs "/root/${CMAKE_INSTALL_BINDIR}" "/root/${TERVEX_INSTALL_PROGRAM_DIR}")
+    # A stripped package leaves out the compilers' notes too, as Debian's own
+    # packages do.
     install(CODE "
         set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
         file(MAKE_DIRECTORY \"\${bindir}\")
         foreach(program tervex tervex-size)
-            if(EXISTS \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TERVEX_INSTALL_PROGRAM_DIR}/\${program}\")
-                file(CREATE_LINK \"../${TERVEX_INSTALL_PROGRAM_DIR}/\${program}\" \"\${bindir}/\${program}\" SYMBOLIC)
+            set(installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TERVEX_INSTALL_PROGRAM_DIR}/\${program}\")
+            if(EXISTS \"\${installed}\")
+                file(CREATE_LINK \"${tervex_bin_to_programs}/\${program}\" \"\${bindir}/\${program}\" SYMBOLIC)
+                if(CMAKE_INSTALL_DO_STRIP AND NOT \"${CMAKE_STRIP}\" STREQUAL \"\")
+                    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                            \"\${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+                endif()
             endif()
         endforeach()
     ")
-    install(FILES "${PROJECT_SOURCE_DIR}/packaging/io.github.tervex.ValveSizing.metainfo.xml"
-            DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 endif()
 
 set(CPACK_PACKAGE_NAME "tervex")
 set(CPACK_PACKAGE_VENDOR "Brenlow International")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sizing utility for three-port temperature control valves")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Recommends the smallest suitable Brenlow Tervex three-port temperature control valve for a\n"
-    "hot and a cold water supply, shows the flows, Kv and opening angles of three outlet\n"
-    "temperature cases in Metric or U.S. units and writes an HTML report. Includes tervex-size,\n"
-    "a command-line sizer for single cases and valve schedules.")
-set(CPACK_PACKAGE_CONTACT "Tervex developers <tervex@example.com>")
+# One string with line breaks: the package tools take the long description
+# line by line, and Debian's checks want each line within 80 columns.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Recommends the smallest suitable Brenlow Tervex three-port temperature\n"
+    "control valve for a hot and a cold water supply, shows the flows, Kv and\n"
+    "opening angles of three outlet temperature cases in Metric or U.S. units\n"
+    "and writes an HTML report. Includes tervex-size, a command-line sizer for\n"
+    "single cases and valve schedules.")
+set(CPACK_PACKAGE_CONTACT "${TERVEX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

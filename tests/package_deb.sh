@@ -1,10 +1,15 @@
 #!/bin/sh
 # Builds the Debian package from a finished build tree, checks its contents,
-# unpacks it into a scratch root and sizes the default case from there.
+# runs Debian's package, desktop-entry and AppStream checks on it, unpacks it
+# into a scratch root and sizes the default case from there.
 set -eu
 build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+for tool in lintian desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "package_deb: $tool not found" >&2; exit 1; }
+done
 
 if ! (cd "$build" && cpack -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
@@ -15,7 +20,9 @@ dpkg-deb -c "$deb" >"$work/contents"
 for path in usr/lib/tervex/tervex usr/lib/tervex/tervex-size usr/lib/tervex/reporttemplate.htm \
     usr/lib/tervex/copyimages.sh usr/lib/tervex/delimages.sh usr/lib/tervex/helpfiles/helpscreen.htm \
     usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size usr/share/applications/tervex.desktop \
-    usr/share/icons/hicolor/256x256/apps/tervex.png usr/share/metainfo/io.github.tervex.ValveSizing.metainfo.xml; do
+    usr/share/icons/hicolor/256x256/apps/tervex.png usr/share/metainfo/com.brenlow.tervex.metainfo.xml \
+    usr/share/doc/tervex/copyright usr/share/doc/tervex/changelog.gz usr/share/man/man1/tervex.1.gz \
+    usr/share/man/man1/tervex-size.1.gz usr/share/bash-completion/completions/tervex-size; do
     if ! grep -q " \./$path\( ->.*\)\?\$" "$work/contents"; then
         echo "missing from the package: /$path"
         cat "$work/contents"
@@ -31,7 +38,45 @@ case "$depends" in
     ;;
 esac
 
+# Every error and warning fails, and so does any hardening finding, which
+# lintian only reports as information.
+if ! lintian --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+    grep -q '^I: [^ ]* hardening-' "$work/lintian"; then
+    echo "lintian:"
+    cat "$work/lintian"
+    exit 1
+fi
+
 dpkg -x "$deb" "$work/root"
+share="$work/root/usr/share"
+if ! desktop-file-validate "$share/applications/tervex.desktop" >"$work/desktop" 2>&1 || [ -s "$work/desktop" ]; then
+    echo "desktop-file-validate:"
+    cat "$work/desktop"
+    exit 1
+fi
+# The metainfo on its own, then together with the menu entry and icon it
+# names; a pedantic hint fails too.
+if ! appstreamcli validate --pedantic --no-net --strict "$share/metainfo/com.brenlow.tervex.metainfo.xml" \
+    >"$work/appstream" 2>&1 ||
+    ! appstreamcli validate-tree --pedantic --no-net --strict "$work/root" >>"$work/appstream" 2>&1 ||
+    grep -Eq '^ *[EWIP]: ' "$work/appstream"; then
+    echo "appstreamcli:"
+    cat "$work/appstream"
+    exit 1
+fi
+
+# One version everywhere: the package, both programs, the changelog and the
+# AppStream release.
+version="$(dpkg-deb -f "$deb" Version)"
+for program in tervex tervex-size; do
+    reported="$("$work/root/usr/bin/$program" --version)"
+    [ "$reported" = "$program $version" ] || { echo "$program --version: '$reported', package $version"; exit 1; }
+done
+gzip -dc "$share/doc/tervex/changelog.gz" | head -n 1 | grep -q "^tervex ($version) " ||
+    { echo "changelog does not start with version $version"; exit 1; }
+grep -q "<release version=\"$version\"" "$share/metainfo/com.brenlow.tervex.metainfo.xml" ||
+    { echo "AppStream release is not $version"; exit 1; }
+
 out="$("$work/root/usr/bin/tervex-size" --json)"
 case "$out" in
 *'"recommended": "Brenlow Tervex TX20"'*) ;;

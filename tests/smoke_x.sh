@@ -6,19 +6,22 @@
 #
 # SCREENSHOT defaults to smoke-x/window.png beside the program's bin folder,
 # so a build tree keeps its own. "company" clicks the company page's tab first
-# (needs python3 and libXtst).
+# (needs python3 and libXtst). The window is found by its caption, which ends
+# in the version: TERVEX_VERSION (set by CTest from the build), or else the
+# one the program reports.
 set -eu
 
 exe=$1
 shot=${2:-$(dirname "$exe")/../smoke-x/window.png}
 page=${3:-}
-title='Valve Sizing Utility v1.05'
+version=${TERVEX_VERSION:-$("$exe" --version | awk '{ print $2 }')}
+title="Valve Sizing Utility v$version"
 
 if [ -z "${TERVEX_SMOKE_ON_X:-}" ]; then
-    for tool in xvfb-run xwininfo import; do
+    for tool in xvfb-run xwininfo xprop import; do
         command -v "$tool" >/dev/null || { echo "smoke_x: $tool not found" >&2; exit 1; }
     done
-    TERVEX_SMOKE_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot" "$page"
+    TERVEX_VERSION=$version TERVEX_SMOKE_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot" "$page"
 fi
 
 # The window must come up by itself: no platform override, and no empty TEMP
@@ -46,6 +49,12 @@ while [ -z "$window" ]; do
     window=$(xwininfo -root -tree | grep -F "$title" | awk '{ print $1; exit }' || true)
 done
 sleep 1 # let it paint
+
+# Task bars and window switchers show this icon.
+if ! xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) ='; then
+    echo "smoke_x: the window has no icon" >&2
+    exit 1
+fi
 
 geometry() { xwininfo -id "$window" | awk -v key="$1" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }'; }
 x=$(geometry 'Absolute upper-left X')

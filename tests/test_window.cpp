@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "TSmartEdit.h"
 #include "ValveChartWidget.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,7 +186,8 @@ void TestWindow::errorBoxWording() {
 }
 
 void TestWindow::frame() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v1.05"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v") +
+                                       QString::fromLatin1(tervex::kVersion));
     QCOMPARE(form_->centralWidget()->size(), QSize(710, 531));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));

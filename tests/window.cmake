@@ -14,7 +14,7 @@ find_program(XWININFO xwininfo)
 if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND XWININFO)
     add_test(NAME smoke_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/smoke_x.sh $<TARGET_FILE:tervex>
                                   ${CMAKE_BINARY_DIR}/smoke-x/window.png)
-    set_tests_properties(smoke_x PROPERTIES TIMEOUT 90)
+    set_tests_properties(smoke_x PROPERTIES TIMEOUT 90 ENVIRONMENT "TERVEX_VERSION=${PROJECT_VERSION}")
 endif()
 
 # The command line's design case against the window's own fields.

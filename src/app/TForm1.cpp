@@ -18,6 +18,7 @@
 #include "ValveCatalogue.h"
 #include "ValveChart.h"
 #include "ValveChartWidget.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -98,6 +99,8 @@ void TForm1::BuildWindow() {
     // The menu keeps the desktop's own menu font.
     ui_->MainMenu1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
+    setWindowTitle(QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v") +
+                   QString::fromLatin1(tervex::kVersion));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight);

@@ -4,11 +4,14 @@
 #include "QtDesktopShell.h"
 #include "QtMessageBoxes.h"
 #include "TForm1.h"
+#include "Version.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -25,9 +28,39 @@ bool NoDisplay() {
 #endif
 }
 
+// --help and --version answer on the terminal, so they must work where no
+// display is; anything else is left to the toolkit, which takes its own
+// options (-platform, -style, ...) and ignores the rest.
+bool AnswerInformationOption(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
+            std::printf("tervex %s\n", tervex::kVersion);
+            return true;
+        }
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+            std::fputs(
+                "Usage: tervex [options]\n"
+                "Opens the valve sizing window: sizes a Brenlow Tervex three-port temperature control\n"
+                "valve that mixes a hot and a cold supply and writes its HTML report.\n"
+                "\n"
+                "Options:\n"
+                "  -h, --help     Displays this help.\n"
+                "  -v, --version  Displays version information.\n"
+                "\n"
+                "tervex-size sizes the same valves from the command line.\n",
+                stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (AnswerInformationOption(argc, argv))
+        return 0;
     if (NoDisplay()) {
         std::fputs(
             "tervex: no display found. Run it on a desktop, under xvfb-run, or use tervex-size for the same "
@@ -38,7 +71,12 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervex"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TERVEX_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tervex::kVersion));
+    // The desktop matches the window to its menu entry by this name; the icon
+    // also shows on the message boxes that may come before the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tervex"));
+    Q_INIT_RESOURCE(tervex);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tervex.png")));
     numbertext::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     QtMessageBoxes messages;

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "SizeCommand.h"
 #include "SizeOptions.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -10,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervex-size"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TERVEX_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tervex::kVersion));
     numbertext::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     auto parsed = ParseSizeOptions(QCoreApplication::arguments());
