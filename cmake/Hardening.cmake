@@ -8,9 +8,12 @@ check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE AND NOT WIN32)
-    # The checked calls need the optimiser; an unoptimised build would only warn.
-    target_compile_definitions(tervex_config
-                               INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    # The checked calls need the optimiser; an unoptimised build would only
+    # warn. A sanitizer checks the same calls more closely and must see them.
+    if(NOT TERVEX_SANITIZER_FLAGS)
+        target_compile_definitions(tervex_config
+                                   INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    endif()
     target_compile_options(tervex_config INTERFACE -fstack-protector-strong)
     # Not every compiler and processor has these two.
     foreach(flag -fstack-clash-protection -fcf-protection)

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the missing Debian packages listed in debian-packages.txt, then
-# configures and builds the project into build/. Sourced by run.sh and test.sh.
+# configures and builds the project into build/. Run by run.sh and test.sh;
+# its arguments go to the configure step.
 set -eu
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,5 +23,5 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$build"

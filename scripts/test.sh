@@ -1,7 +1,29 @@
 #!/bin/sh
-# Builds the project if needed and runs every test.
+# Builds the project if needed and runs every test: the suite on the release
+# build, where any compiler warning is an error; the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize.sh); then each
+# fuzzer for a short while (fuzz.sh). Prints how long each stage took.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-cd "${TERVEX_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --timeout 300 -j2
+
+summary=""
+stage() {
+    name=$1
+    shift
+    start=$(date +%s)
+    echo "==== $name"
+    "$@"
+    summary="$summary==== $name: $(($(date +%s) - start)) s
+"
+}
+
+release() (
+    "$root/scripts/setup.sh" -DTERVEX_WERROR=ON
+    cd "${TERVEX_BUILD_DIR:-$root/build}"
+    ctest --output-on-failure --timeout 300 -j2
+)
+
+stage "release build and tests" release
+stage "sanitizer build and tests" "$root/scripts/sanitize.sh"
+stage "fuzzers" "$root/scripts/fuzz.sh"
+printf '%s' "$summary"

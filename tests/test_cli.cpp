@@ -122,6 +122,8 @@ void TestCli::exitCodes_data() {
     QTest::newRow("help") << QStringList{"--help"} << 0 << "";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "";
     QTest::newRow("not a number") << QStringList{"--flow", "abc"} << 2 << "--flow: \"abc\" is not a number";
+    QTest::newRow("beyond a double") << QStringList{"--hot-pressure", "1e99999999999999999999"} << 2
+                                     << "--hot-pressure: \"1e99999999999999999999\" is not a number";
     QTest::newRow("above range") << QStringList{"--cold-pressure", "17"} << 2
                                  << "--cold-pressure: 17 is outside the allowed range [0 ... 16] bar";
     QTest::newRow("above range in U.S.")

@@ -1,3 +1,4 @@
+#include "Exact.h"
 #include "NumberText.h"
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -88,60 +90,69 @@ void TestNumberText::parse_data() {
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("integer") << "4"
-                             << "." << true << 4.0;
-    QTest::newRow("blanks around") << "  16 "
-                                   << "." << true << 16.0;
-    QTest::newRow("signed") << "-2.5"
-                            << "." << true << -2.5;
-    QTest::newRow("plus") << "+7"
-                          << "." << true << 7.0;
-    QTest::newRow("exponent") << "1e1"
-                              << "." << true << 10.0;
-    QTest::newRow("exponent signed") << "25E-1"
-                                     << "." << true << 2.5;
-    QTest::newRow("leading separator") << ".5"
-                                       << "." << true << 0.5;
-    QTest::newRow("trailing separator") << "5."
-                                        << "." << true << 5.0;
-    QTest::newRow("comma locale") << "2,5"
-                                  << "," << true << 2.5;
-    QTest::newRow("point in comma locale") << "2.5"
-                                           << "," << false << 0.0;
-    QTest::newRow("thousands separator") << "1,000"
-                                         << "." << false << 0.0;
-    QTest::newRow("two separators") << "1.2.3"
-                                    << "." << false << 0.0;
-    QTest::newRow("empty") << ""
-                           << "." << false << 0.0;
-    QTest::newRow("blank") << "   "
-                           << "." << false << 0.0;
-    QTest::newRow("placeholder") << "???"
-                                 << "." << false << 0.0;
-    QTest::newRow("letters") << "abc"
-                             << "." << false << 0.0;
-    QTest::newRow("trailing letters") << "12abc"
-                                      << "." << false << 0.0;
-    QTest::newRow("separator alone") << "."
-                                     << "." << false << 0.0;
-    QTest::newRow("exponent without digits") << "1e"
-                                             << "." << false << 0.0;
-    QTest::newRow("double sign") << "+-1"
-                                 << "." << false << 0.0;
-    QTest::newRow("inner blank") << "1 0"
-                                 << "." << false << 0.0;
-    QTest::newRow("infinity word") << "inf"
-                                   << "." << false << 0.0;
-    QTest::newRow("nan word") << "nan"
-                              << "." << false << 0.0;
-    QTest::newRow("hexadecimal") << "0x10"
-                                 << "." << false << 0.0;
-    QTest::newRow("beyond a double") << "1e999"
-                                     << "." << false << 0.0;
-    QTest::newRow("long beyond a double") << "99999999999999999999e300"
-                                          << "." << false << 0.0;
-    QTest::newRow("underflow reads as zero") << "1e-999"
-                                             << "." << true << 0.0;
+    const std::string zeros400(400, '0');
+    const double largest = std::numeric_limits<double>::max();
+    const double smallestDenormal = std::numeric_limits<double>::denorm_min();
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* separator;
+        bool isNumber;
+        double value;
+    };
+    const Row rows[] = {
+        {"integer", "4", ".", true, 4.0},
+        {"blanks around", "  16 ", ".", true, 16.0},
+        {"signed", "-2.5", ".", true, -2.5},
+        {"plus", "+7", ".", true, 7.0},
+        {"exponent", "1e1", ".", true, 10.0},
+        {"exponent signed", "25E-1", ".", true, 2.5},
+        {"leading separator", ".5", ".", true, 0.5},
+        {"trailing separator", "5.", ".", true, 5.0},
+        {"comma locale", "2,5", ",", true, 2.5},
+        {"point in comma locale", "2.5", ",", false, 0.0},
+        {"thousands separator", "1,000", ".", false, 0.0},
+        {"two separators", "1.2.3", ".", false, 0.0},
+        {"empty", "", ".", false, 0.0},
+        {"blank", "   ", ".", false, 0.0},
+        {"placeholder", "???", ".", false, 0.0},
+        {"letters", "abc", ".", false, 0.0},
+        {"trailing letters", "12abc", ".", false, 0.0},
+        {"separator alone", ".", ".", false, 0.0},
+        {"exponent without digits", "1e", ".", false, 0.0},
+        {"double sign", "+-1", ".", false, 0.0},
+        {"inner blank", "1 0", ".", false, 0.0},
+        {"infinity word", "inf", ".", false, 0.0},
+        {"nan word", "nan", ".", false, 0.0},
+        {"hexadecimal", "0x10", ".", false, 0.0},
+        {"negative zero", "-0", ".", true, -0.0},
+        {"zero with a huge exponent", "0e99999999999999999999", ".", true, 0.0},
+
+        // At the edges of a double: beyond it is no number, below it is what
+        // correct rounding gives, denormals included.
+        {"beyond a double", "1e999", ".", false, 0.0},
+        {"long beyond a double", "99999999999999999999e300", ".", false, 0.0},
+        {"largest double", "1.7976931348623157e308", ".", true, largest},
+        {"rounds past the largest double", "1.7976931348623159e308", ".", false, 0.0},
+        {"twenty-digit exponent", "1e99999999999999999999", ".", false, 0.0},
+        {"twenty-digit exponent, comma", "-2,5E+99999999999999999999", ",", false, 0.0},
+        {"exponent beyond any integer", "1e999999999999999999999999999999", ".", false, 0.0},
+        {"fraction with a twenty-digit exponent", "0.5e99999999999999999999", ".", false, 0.0},
+        {"underflow reads as zero", "1e-999", ".", true, 0.0},
+        {"underflow keeps the sign", "-1e-400", ".", true, -0.0},
+        {"twenty-digit negative exponent", "1e-99999999999999999999", ".", true, 0.0},
+        {"fraction with a twenty-digit negative exponent", "0.01e-99999999999999999999", ".", true, 0.0},
+        {"smallest denormal", "4.9e-324", ".", true, smallestDenormal},
+        {"rounds up to the smallest denormal", "2.5e-324", ".", true, smallestDenormal},
+        {"rounds down to zero below the smallest denormal", "2.4e-324", ".", true, 0.0},
+        {"leading fraction zeros offset the exponent", "0." + zeros400 + "1e400", ".", true, 0.1},
+        {"trailing integer zeros offset the exponent", "1" + zeros400 + "e-400", ".", true, 1.0},
+        {"integer zeros push beyond a double", "1" + zeros400, ".", false, 0.0},
+        {"fraction zeros push below a double", "0," + zeros400 + "1", ",", true, 0.0},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << QString::fromStdString(row.text) << row.separator << row.isNumber
+                                << row.value;
 }
 
 void TestNumberText::parse() {
@@ -152,7 +163,7 @@ void TestNumberText::parse() {
     const auto parsed = numbertext::Parse(text.toStdString(), separator.toStdString());
     QCOMPARE(parsed.has_value(), isNumber);
     if (isNumber)
-        QCOMPARE(*parsed, value);
+        QCOMPARE(Exact(*parsed), Exact(value));
 }
 
 void TestNumberText::format15() {

@@ -317,10 +317,11 @@ std::optional<double> Parse(std::string_view text, std::string_view separator) {
     }
     bool sawDigit = false;
     bool sawSeparator = false;
-    int firstDigitPosition = 0; // decimal position of the first non-zero digit, relative to the point
-    int integerDigits = 0;
+    // Digit counts and the exponent are 64-bit and the exponent saturates, so
+    // the decimal position below is exact for any text that fits in memory.
+    long long integerDigits = 0;
+    long long leadingFractionZeros = 0;
     bool seenNonZero = false;
-    int leadingFractionZeros = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
@@ -345,32 +346,38 @@ std::optional<double> Parse(std::string_view text, std::string_view separator) {
     }
     if (!sawDigit)
         return std::nullopt;
-    long exponent = 0;
+    long long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        std::string expText;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            expText += text[i++];
-        std::size_t digitsStart = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            expText += text[i++];
+        plain += text[i++];
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            plain += text[i++];
+        }
+        const std::size_t digitsStart = i;
+        // Far beyond the decimal range of a double, yet ten times it plus a
+        // digit count stays well inside a long long.
+        constexpr long long exponentLimit = 100'000'000'000'000'000;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            plain += text[i];
+            exponent = std::min(exponent * 10 + (text[i] - '0'), exponentLimit);
+        }
         if (i == digitsStart)
             return std::nullopt;
-        plain += 'e';
-        plain += expText;
-        exponent = std::strtol(expText.c_str(), nullptr, 10);
+        if (negativeExponent)
+            exponent = -exponent;
     }
     if (i != text.size())
         return std::nullopt;
     if (!seenNonZero)
         return negative ? -0.0 : 0.0;
-    firstDigitPosition = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+    const long long firstDigitPosition = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
 
     double value = 0.0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large for a double is not a number; too small reads as zero.
-        if (static_cast<long>(firstDigitPosition) + exponent > 0)
+        if (firstDigitPosition + exponent > 0)
             return std::nullopt;
         value = 0.0;
     } else if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) {
