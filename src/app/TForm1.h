@@ -8,6 +8,7 @@
 
 class DesktopShell;
 class MessageBoxes;
+enum class Unopened;
 class QLabel;
 class TSmartEdit;
 class ValveChartWidget;
@@ -42,6 +43,9 @@ public:
     // The operating notes shown under the results.
     QString NotesText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildWindow();
     void FitCaptions();
@@ -55,6 +59,7 @@ private:
     void HelpClick();
     void WebsiteClick();
     void btHelpClick();
+    void Open(Unopened what, const QString& target);
 
     const unitscheme& SelectedScheme() const;
     void ShowRunExtras();
@@ -73,4 +78,5 @@ private:
     ValveChartWidget* chart_ = nullptr;
     QLabel* lbNotes_ = nullptr;
     QLabel* chartNotes_ = nullptr;
+    bool placed_ = false;
 };
