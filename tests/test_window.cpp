@@ -127,6 +127,8 @@ private:
     }
     void Type(const char* field, const QString& text) const;
     void Press(const char* button) const;
+    // Clicks the button or triggers the menu item of that name.
+    void Activate(const QString& control) const;
     QString Text(const char* field) const { return Get<QLineEdit>(field)->text(); }
     int MemoLines() const;
 
@@ -170,6 +172,13 @@ void TestWindow::Type(const char* field, const QString& text) const {
 
 void TestWindow::Press(const char* button) const {
     QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton);
+}
+
+void TestWindow::Activate(const QString& control) const {
+    if (auto* button = form_->findChild<QPushButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        Get<QAction>(control.toUtf8().constData())->trigger();
 }
 
 int TestWindow::MemoLines() const {
@@ -832,10 +841,7 @@ void TestWindow::shellRequests() {
     QFETCH(QString, control);
     QFETCH(QString, request);
 
-    if (auto* button = form_->findChild<QPushButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        Get<QAction>(control.toUtf8().constData())->trigger();
+    Activate(control);
 
     QCOMPARE(shell_->requests, QStringList{request.replace(QStringLiteral("%1"), form_->ProgramFolder())});
     QCOMPARE(shell_->programFolder, form_->ProgramFolder());
@@ -934,10 +940,7 @@ void TestWindow::unopenedIsNamed() {
     shell_->opens = false;
     if (control == QLatin1String("btReport"))
         Press("Button1");
-    if (auto* button = form_->findChild<QPushButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        Get<QAction>(control.toUtf8().constData())->trigger();
+    Activate(control);
 
     QTRY_COMPARE(messages_->messages.size(), 1);
     QVERIFY2(messages_->messages.first().contains(u'\n' + target + u'\n'),
