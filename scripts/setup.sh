@@ -1,11 +1,15 @@
 #!/bin/sh
-# Installs the missing Debian packages listed in debian-packages.txt, then
-# configures and builds the project into build/. Run by run.sh and test.sh;
-# its arguments go to the configure step.
+# Installs the missing Debian packages listed in debian-packages.txt and the
+# German locale the window tests use, then configures and builds the project
+# into build/. Run by run.sh and test.sh; its arguments go to the configure step.
 set -eu
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TERVEX_BUILD_DIR:-$root/build}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
 
 missing=""
 for package in $(grep -v '^#' "$root/scripts/debian-packages.txt"); do
@@ -15,12 +19,14 @@ for package in $(grep -v '^#' "$root/scripts/debian-packages.txt"); do
 done
 if [ -n "$missing" ]; then
     echo "Installing Debian packages:$missing"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The window is tested under German regional settings too (decimal comma).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\{0,1\}8'; then
+    echo "Generating the de_DE.UTF-8 locale"
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"

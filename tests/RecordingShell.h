@@ -5,22 +5,28 @@
 #include <QStringList>
 
 // Keeps every shell request in order ("document <path>", "address <address>",
-// "script <name>") instead of carrying it out.
+// "script <name>") instead of carrying it out. With opens false it stands for
+// a desktop that has no program to open documents or addresses.
 class RecordingShell : public DesktopShell {
 public:
-    void setFolders(const QString& programFolder, const QString& reportFolder) override {
+    void SetFolders(const QString& programFolder, const QString& reportFolder) override {
         this->programFolder = programFolder;
         this->reportFolder = reportFolder;
     }
-    void openDocument(const QString& path) override { requests.append(QStringLiteral("document ") + path); }
-    void openAddress(const QString& address) override {
-        requests.append(QStringLiteral("address ") + address);
+    bool OpenDocument(const QString& path) override {
+        requests.append(QStringLiteral("document ") + path);
+        return opens;
     }
-    void runScript(const QString& baseName) override {
+    bool OpenAddress(const QString& address) override {
+        requests.append(QStringLiteral("address ") + address);
+        return opens;
+    }
+    void RunScript(const QString& baseName) override {
         requests.append(QStringLiteral("script ") + baseName);
     }
 
     QString programFolder;
     QString reportFolder;
     QStringList requests;
+    bool opens = true;
 };

@@ -87,17 +87,23 @@ void TestChart::notes_data() {
         << 6.0 << 296.0 << 295.0
         << QStringList{"Normal case: the operating angle 95.83° lies 14.17° below the middle of the travel "
                        "(110° to 210°), where the valve controls coarsely."};
+    // The difference is taken from the angle as shown, not from the exact
+    // 226.16°, which shows as 226.20° with four significant digits.
+    QTest::newRow("normal angle above the middle")
+        << 6.0 << 351.0 << 313.0
+        << QStringList{"Normal case: the operating angle 226.20° lies 16.20° above the middle of the travel "
+                       "(110° to 210°), where the valve controls coarsely."};
     QTest::newRow("extreme cases short of Kv")
         << 8.0 << 323.0 << 313.0
         << QStringList{
                "Minimum case: the hot port needs Kv 2.25 (Cv 2.61) at 136.00°, but the Brenlow Tervex TX20 "
-               "offers Kv 2.23 (Cv 2.58): 1.08 % short.",
+               "offers Kv 2.23 (Cv 2.58): 0.90 % short.",
                "Minimum case: the cold port needs Kv 4.51 (Cv 5.21) at 136.00°, but the Brenlow Tervex TX20 "
-               "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
+               "offers Kv 4.46 (Cv 5.15): 1.12 % short.",
                "Maximum case: the hot port needs Kv 4.51 (Cv 5.21) at 184.10°, but the Brenlow Tervex TX20 "
-               "offers Kv 4.46 (Cv 5.15): 1.09 % short.",
+               "offers Kv 4.46 (Cv 5.15): 1.12 % short.",
                "Maximum case: the cold port needs Kv 2.25 (Cv 2.61) at 184.10°, but the Brenlow Tervex TX20 "
-               "offers Kv 2.23 (Cv 2.58): 1.11 % short."};
+               "offers Kv 2.23 (Cv 2.58): 0.90 % short."};
 }
 
 void TestChart::notes() {

@@ -1,6 +1,7 @@
 #include "ApplyUnitScheme.h"
 #include "EUnit.h"
 #include "TSmartEdit.h"
+#include "TestSupport.h"
 #include "UnitScheme.h"
 
 #include <QLabel>
@@ -79,6 +80,7 @@ private slots:
     void rangeAppearsOnlyWhenShown();
     void valueWithoutUnitLeavesLabel();
 
+    void firstSwitchTakesDesignTexts_data();
     void firstSwitchTakesDesignTexts();
     void switchRoundTrip();
     void switchReplacesUncommittedText();
@@ -235,17 +237,51 @@ void TestSmartEdit::valueWithoutUnitLeavesLabel() {
     QCOMPARE(field.GetValUnits(), QStringLiteral("4.00"));
 }
 
+void TestSmartEdit::firstSwitchTakesDesignTexts_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("metric");
+    QTest::addColumn<QStringList>("us");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("typedRaw");
+
+    const QStringList point{"4.00", "80.00", "100.00", "35.00", "???"};
+    const QStringList pointUS{"58.00", "176.00", "26.32", "35.00", "???"};
+    const QStringList comma{"4,00", "80,00", "100,00", "35,00", "???"};
+    const QStringList commaUS{"58,00", "176,00", "26,32", "35,00", "???"};
+    QTest::newRow("point") << "." << point << pointUS << "2.5" << 0.025;
+    QTest::newRow("point, typed with a comma") << "." << point << pointUS << "2,5" << 0.35;
+    QTest::newRow("comma") << "," << comma << commaUS << "2,5" << 0.025;
+    QTest::newRow("comma, typed with a point") << "," << comma << commaUS << "2.5" << 0.35;
+}
+
+// The design-time texts mean the same numbers under any regional decimal
+// separator; what the user types is read with the regional one.
 void TestSmartEdit::firstSwitchTakesDesignTexts() {
+    QFETCH(QString, separator);
+    QFETCH(QStringList, metric);
+    QFETCH(QStringList, us);
+    QFETCH(QString, typed);
+    QFETCH(double, typedRaw);
+
+    const SeparatorScope scope(separator);
     Page page;
     ApplyUnitScheme("Metric", page.registry);
 
     QVERIFY(UnitsInitialised());
-    QCOMPARE(page.Texts(), (QStringList{"4.00", "80.00", "100.00", "35.00", "???"}));
+    QCOMPARE(page.Texts(), metric);
     QCOMPARE(page.Labels(), (QStringList{"bar", "°C", "lpm", "%", "lpm"}));
     QCOMPARE(page.Field("pressure").Value().GetRawVal(), 4.0);
     QCOMPARE(page.Field("temperature").Value().GetRawVal(), 353.0);
     QCOMPARE(page.Field("flow").Value().GetRawVal(), 6.0);
     QCOMPARE(page.Field("percent").Value().GetRawVal(), 0.35);
+
+    ApplyUnitScheme("U.S.", page.registry);
+    QCOMPARE(page.Texts(), us);
+
+    TSmartEdit& percent = page.Field("percent");
+    percent.clear();
+    QTest::keyClicks(&percent, typed);
+    QCOMPARE(percent.GetRawVal(), typedRaw);
 }
 
 void TestSmartEdit::switchRoundTrip() {

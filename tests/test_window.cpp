@@ -1,10 +1,12 @@
 #include "ApplyUnitScheme.h"
 #include "MessageBoxes.h"
+#include "QtDesktopShell.h"
 #include "RecordingMessages.h"
 #include "RecordingShell.h"
 #include "SizingEngine.h"
 #include "TForm1.h"
 #include "TSmartEdit.h"
+#include "TestSupport.h"
 #include "ValveChartWidget.h"
 #include "Version.h"
 
@@ -18,13 +20,19 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -76,8 +84,14 @@ private slots:
     void picturesLoad_data();
     void picturesLoad();
     void keyboardOrder();
+    void unitsSelectorHasTheFocus();
+    void hiddenPageUnreachable_data();
+    void hiddenPageUnreachable();
+    void warningLineClearsTheRule();
+    void unitsCaptionOnTheWindowColour();
     void defaultsAfterStartUp_data();
     void defaultsAfterStartUp();
+    void regionalDecimalComma();
 
     void defaultSizing();
     void temperatureChecks_data();
@@ -96,6 +110,10 @@ private slots:
     void reportFolder();
     void shellRequests_data();
     void shellRequests();
+    void desktopOpener_data();
+    void desktopOpener();
+    void unopenedIsNamed_data();
+    void unopenedIsNamed();
     void exitEndsTheProgram();
     void reportIsWrittenThenOpened();
     void reportFolderThatCannotBeWritten();
@@ -110,6 +128,8 @@ private:
     }
     void Type(const char* field, const QString& text) const;
     void Press(const char* button) const;
+    // Clicks the button or triggers the menu item of that name.
+    void Activate(const QString& control) const;
     QString Text(const char* field) const { return Get<QLineEdit>(field)->text(); }
     int MemoLines() const;
 
@@ -155,6 +175,13 @@ void TestWindow::Press(const char* button) const {
     QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton);
 }
 
+void TestWindow::Activate(const QString& control) const {
+    if (auto* button = form_->findChild<QPushButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        Get<QAction>(control.toUtf8().constData())->trigger();
+}
+
 int TestWindow::MemoLines() const {
     const QString text = Get<QPlainTextEdit>("memoResults")->toPlainText();
     return text.isEmpty() ? 0 : static_cast<int>(text.count(u'\n')) + 1;
@@ -190,6 +217,9 @@ void TestWindow::frame() {
                                        QString::fromLatin1(tervex::kVersion));
     QCOMPARE(form_->centralWidget()->size(), QSize(710, 531));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    // What the window manager is told: no size to choose, so nothing to maximise.
+    QCOMPARE(form_->windowHandle()->minimumSize(), form_->size());
+    QCOMPARE(form_->windowHandle()->maximumSize(), form_->size());
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(form_->pos(), QPoint(14, 11));
@@ -292,8 +322,118 @@ void TestWindow::keyboardOrder() {
 
     // The tooltips tell the entry fields apart where their captions repeat.
     QCOMPARE(Get("tbColdPressureSpec")->toolTip(), QStringLiteral("Cold Supply Pressure at Valve"));
+    QCOMPARE(Get("tbColdPDrop")->toolTip(),
+             QStringLiteral("Allowable proportion of supply pressure to be dropped across cold port"));
     QCOMPARE(Get("tbHotPDrop")->toolTip(),
-             QStringLiteral("Allowable proportion of temperature to be dropped across hot port"));
+             QStringLiteral("Allowable proportion of supply pressure to be dropped across hot port"));
+}
+
+void TestWindow::unitsSelectorHasTheFocus() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), Get<QWidget>("cbUnits"));
+}
+
+void TestWindow::hiddenPageUnreachable_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("turns"); // whether the toolkit turns pages this way at all
+
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << true;
+    QTest::newRow("Ctrl+Shift+Tab") << "Ctrl+Shift+Tab" << true;
+    QTest::newRow("Ctrl+PageDown") << "Ctrl+PageDown" << false;
+    QTest::newRow("Ctrl+PageUp") << "Ctrl+PageUp" << false;
+    QTest::newRow("Right on the tabs") << "Right on the tabs" << true;
+    QTest::newRow("Left on the tabs") << "Left on the tabs" << true;
+    QTest::newRow("wheel down") << "wheel down" << true;
+    QTest::newRow("wheel up") << "wheel up" << true;
+}
+
+// From every page that has a tab, each way of turning pages reaches the other
+// such pages and never the listing page.
+void TestWindow::hiddenPageUnreachable() {
+    QFETCH(QString, path);
+    QFETCH(bool, turns);
+    auto* tabs = Get<QTabWidget>("pcTabs");
+    QTabBar* bar = tabs->tabBar();
+    const QWidget* results = Get<QWidget>("tsResults");
+    const bool backwards = path.contains(QLatin1String("Shift")) || path.contains(QLatin1String("Up")) ||
+                           path.startsWith(QLatin1String("Left")) || path.endsWith(QLatin1String("up"));
+    const auto turn = [&] {
+        if (path.startsWith(QLatin1String("Ctrl"))) {
+            const Qt::Key key = path.contains(QLatin1String("Page"))
+                                    ? (backwards ? Qt::Key_PageUp : Qt::Key_PageDown)
+                                : backwards ? Qt::Key_Backtab
+                                            : Qt::Key_Tab;
+            const Qt::KeyboardModifiers modifiers =
+                key == Qt::Key_Backtab ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : tabs, key, modifiers);
+        } else if (path.endsWith(QLatin1String("on the tabs"))) {
+            bar->setFocus();
+            QTest::keyClick(bar, backwards ? Qt::Key_Left : Qt::Key_Right);
+        } else {
+            const QPointF at = bar->tabRect(bar->currentIndex()).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, backwards ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+    };
+
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QSet<const QWidget*> reached;
+    for (int start = 0; start < tabs->count(); ++start) {
+        if (!tabs->isTabVisible(start))
+            continue;
+        tabs->setCurrentIndex(start);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QWidget* before = tabs->currentWidget();
+            turn();
+            QVERIFY2(tabs->currentWidget() != results, qPrintable(QStringLiteral("from page %1").arg(start)));
+            if (tabs->currentWidget() != before)
+                reached.insert(tabs->currentWidget());
+        }
+    }
+    if (turns)
+        QVERIFY(reached.size() >= 2);
+    QVERIFY(!tabs->isTabVisible(tabs->indexOf(results)));
+}
+
+// The red warning line sits between the two black rules of the strip; its
+// descenders must stop short of the lower one.
+void TestWindow::warningLineClearsTheRule() {
+    const QImage shot = form_->centralWidget()->grab().toImage();
+    const int rule = Get<QWidget>("Shape2")->geometry().bottom();
+    const QRect warning = Get<QWidget>("RichEdit1")->geometry();
+    const auto red = [&shot](int x, int y) {
+        const QRgb pixel = shot.pixel(x, y);
+        return qRed(pixel) > 60 && qGreen(pixel) * 2 < qRed(pixel) && qBlue(pixel) * 2 < qRed(pixel);
+    };
+    int onRule = 0;
+    int aboveRule = 0;
+    for (int x = warning.left(); x <= warning.right(); ++x) {
+        onRule += red(x, rule) ? 1 : 0;
+        aboveRule += red(x, rule - 4) ? 1 : 0;
+    }
+    QCOMPARE(onRule, 0);
+    QVERIFY(aboveRule > 0); // the line itself is there
+}
+
+// Desktop themes may give buttons a colour close to white; the caption keeps
+// the window's colour, like the frame around the selector.
+void TestWindow::unitsCaptionOnTheWindowColour() {
+    const QColor windowColour(0xd4, 0xd0, 0xc8);
+    QPalette palette = QApplication::palette();
+    const QPalette saved = palette;
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Window, windowColour);
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+    Start();
+
+    const QImage caption = Get<QLabel>("stSelectUnits")->grab().toImage();
+    QCOMPARE(QColor(caption.pixel(1, 1)), windowColour);
+    QCOMPARE(QColor(caption.pixel(caption.width() - 2, caption.height() - 2)), windowColour);
 }
 
 void TestWindow::defaultsAfterStartUp_data() {
@@ -352,6 +492,33 @@ void TestWindow::defaultsAfterStartUp() {
     QVERIFY(form_->ProgramFolder().endsWith(u'/'));
     QCOMPARE(QDir(form_->ProgramFolder()).canonicalPath(),
              QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+}
+
+// Under a regional decimal comma the design-time defaults mean the same
+// numbers, the default case sizes at once and the report writes commas.
+void TestWindow::regionalDecimalComma() {
+    const SeparatorScope comma(QStringLiteral(","));
+    Start();
+    QCOMPARE(Text("tbColdPDrop"), QStringLiteral("35,00"));
+    QCOMPARE(Get("tbHotPDrop")->Value().GetRawVal(), 0.35);
+    QCOMPARE(Text("tbHotTempSpec"), QStringLiteral("80,00"));
+
+    Press("Button1");
+    QCOMPARE(messages_->errors, QStringList());
+    QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("Brenlow Tervex TX20"));
+    QCOMPARE(Text("tbActualFlow"), QStringLiteral("134,00"));
+
+    Type("tbHotPressureSpec", QStringLiteral("4,5"));
+    Press("Button1");
+    QCOMPARE(Text("tbHotPressureSpec"), QStringLiteral("4,50"));
+    Press("btReport");
+    QCOMPARE(messages_->errors, QStringList());
+    QFile report(form_->ReportPath());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QByteArray bytes = report.readAll();
+    QVERIFY(bytes.contains("4,50 bar"));
+    QVERIFY(bytes.contains("80,00 \xB0"
+                           "C"));
 }
 
 void TestWindow::defaultSizing() {
@@ -612,7 +779,9 @@ void TestWindow::operatingNotes() {
     Press("Button1");
     QCOMPARE(Text("tbRecommendedValve"),
              QStringLiteral("Brenlow Tervex TX20")); // advice never changes the choice
-    QVERIFY(form_->NotesText().startsWith(QStringLiteral("Minimum case: hot port 0.83 % short")));
+    // The shortfall is that of the figures shown beside it.
+    QVERIFY(form_->NotesText().startsWith(
+        QStringLiteral("Minimum case: hot port 0.90 % short (needs Kv 2.25, offers 2.23 at 136.00°).")));
     QCOMPARE(form_->NotesText().count(u'\n'), 3);
 }
 
@@ -674,14 +843,113 @@ void TestWindow::shellRequests() {
     QFETCH(QString, control);
     QFETCH(QString, request);
 
-    if (auto* button = form_->findChild<QPushButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        Get<QAction>(control.toUtf8().constData())->trigger();
+    Activate(control);
 
     QCOMPARE(shell_->requests, QStringList{request.replace(QStringLiteral("%1"), form_->ProgramFolder())});
     QCOMPARE(shell_->programFolder, form_->ProgramFolder());
     QVERIFY(messages_->errors.isEmpty());
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TestWindow::desktopOpener_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("openerInstalled");
+    QTest::addColumn<QString>("received"); // by the opener or script; %1 is the program folder
+
+    QTest::newRow("document") << "document" << true << "%1helpfiles/help screen.htm";
+    QTest::newRow("address") << "address" << true << "http://www.brenlow.com";
+    QTest::newRow("script") << "script" << false << "";
+    QTest::newRow("document, no opener") << "document" << false << "";
+    QTest::newRow("address, no opener") << "address" << false << "";
+}
+
+// The real shell, with a stand-in for the desktop's opener: whatever it
+// starts runs in the program folder, a folder with a blank in its name.
+void TestWindow::desktopOpener() {
+    QFETCH(QString, request);
+    QFETCH(bool, openerInstalled);
+    QFETCH(QString, received);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programFolder = root.filePath(QStringLiteral("program folder")) + u'/';
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString log = root.filePath(QStringLiteral("started"));
+    QVERIFY(QDir().mkpath(programFolder) && QDir().mkpath(bin));
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
+               file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    const QByteArray record = "{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$TERVEX_TEST_LOG\"\n";
+    QVERIFY(write(programFolder + QStringLiteral("copyimages.sh"), record));
+    if (openerInstalled)
+        QVERIFY(write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + record));
+    const EnvironmentOverride path("PATH", QFile::encodeName(bin));
+    const EnvironmentOverride logPath("TERVEX_TEST_LOG", QFile::encodeName(log));
+
+    QtDesktopShell shell;
+    shell.SetFolders(programFolder, root.path());
+    received.replace(QStringLiteral("%1"), programFolder);
+    bool started = true;
+    if (request == QLatin1String("document"))
+        started = shell.OpenDocument(programFolder + QStringLiteral("helpfiles/help screen.htm"));
+    else if (request == QLatin1String("address"))
+        started = shell.OpenAddress(QString::fromUtf8(kWebSiteAddress));
+    else
+        shell.RunScript(QStringLiteral("copyimages"));
+
+    const bool expectStart = openerInstalled || request == QLatin1String("script");
+    QCOMPARE(started, expectStart);
+    const auto lines = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n')
+                                              : QStringList();
+    };
+    if (!expectStart) {
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(log));
+        return;
+    }
+    QStringList expected{QDir::cleanPath(programFolder)};
+    if (!received.isEmpty())
+        expected << received;
+    expected << QString();
+    QTRY_COMPARE(lines(), expected);
+}
+
+void TestWindow::unopenedIsNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("target"); // %1 is the program folder, %2 the report
+
+    QTest::newRow("Help button") << "btHelp"
+                                 << "%1helpfiles/helpscreen.htm";
+    QTest::newRow("Help > Help") << "Help1"
+                                 << "%1helpfiles/helpscreen.htm";
+    QTest::newRow("Help > web site") << "Website1"
+                                     << "www.brenlow.com";
+    QTest::newRow("Generate Report") << "btReport"
+                                     << "%2";
+}
+
+// With no program to open it, the user is told which file or address to open.
+void TestWindow::unopenedIsNamed() {
+    QFETCH(QString, control);
+    QFETCH(QString, target);
+    target.replace(QStringLiteral("%1"), form_->ProgramFolder())
+        .replace(QStringLiteral("%2"), form_->ReportPath());
+
+    shell_->opens = false;
+    if (control == QLatin1String("btReport"))
+        Press("Button1");
+    Activate(control);
+
+    QTRY_COMPARE(messages_->messages.size(), 1);
+    QVERIFY2(messages_->messages.first().contains(u'\n' + target + u'\n'),
+             qPrintable(messages_->messages.first()));
+    QVERIFY(messages_->errors.isEmpty());
+    if (control == QLatin1String("btReport"))
+        QVERIFY(QFile::exists(target));
 }
 
 void TestWindow::exitEndsTheProgram() {

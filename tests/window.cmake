@@ -20,3 +20,14 @@ endif()
 # The command line's design case against the window's own fields.
 tervex_add_test(test_designcase SOURCES test_designcase.cpp LIBS tervex_controls tervex_sizing)
 set_target_properties(test_designcase PROPERTIES AUTOMOC ON)
+
+# The same under a real window manager, driven with real keys and wheel turns,
+# in the C and the German locale.
+find_program(OPENBOX openbox)
+find_program(XDOTOOL xdotool)
+find_program(XPROP xprop)
+find_program(IMAGEMAGICK_CONVERT convert)
+if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPROP AND OPENBOX AND XDOTOOL)
+    add_test(NAME window_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_x.sh $<TARGET_FILE:tervex>)
+    set_tests_properties(window_x PROPERTIES TIMEOUT 120)
+endif()

@@ -3,15 +3,17 @@
 #include <QString>
 
 // What the window hands to the desktop: documents, web addresses and the
-// installation's scripts. Nothing is awaited and no outcome is reported back.
+// installation's scripts. Whatever is started runs in the program folder and
+// is never awaited.
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
-    // Scripts live in, and run in, the program folder; they find the report
-    // folder in TEMP.
-    virtual void setFolders(const QString& programFolder, const QString& reportFolder) = 0;
-    virtual void openDocument(const QString& path) = 0;
-    virtual void openAddress(const QString& address) = 0;
+    // Scripts find the report folder in TEMP.
+    virtual void SetFolders(const QString& programFolder, const QString& reportFolder) = 0;
+    // False when no program could be started to open it, so the user can be
+    // told where it is; what the opener does after starting is not known.
+    virtual bool OpenDocument(const QString& path) = 0;
+    virtual bool OpenAddress(const QString& address) = 0;
     // baseName without extension: "delimages" runs delimages.sh (delimages.bat on Windows).
-    virtual void runScript(const QString& baseName) = 0;
+    virtual void RunScript(const QString& baseName) = 0;
 };

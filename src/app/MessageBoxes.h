@@ -17,3 +17,8 @@ public:
 // The wording of the error box: a full stop is added unless the message
 // already ends in one, or in a blank or other character that sorts before it.
 QString ErrorBoxText(const QString& message);
+
+// What the desktop could not open for want of a program to open it. The
+// message names the file or address, so the user can open it by hand.
+enum class Unopened { Report, HelpPage, WebSite };
+QString UnopenedText(Unopened what, const QString& target);

@@ -1,25 +1,27 @@
 #include "QtDesktopShell.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
-void QtDesktopShell::setFolders(const QString& programFolder, const QString& reportFolder) {
+void QtDesktopShell::SetFolders(const QString& programFolder, const QString& reportFolder) {
     programFolder_ = programFolder;
     reportFolder_ = reportFolder;
 }
 
-void QtDesktopShell::openDocument(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool QtDesktopShell::OpenDocument(const QString& path) {
+    return Open(QUrl::fromLocalFile(path));
 }
 
-void QtDesktopShell::openAddress(const QString& address) {
+bool QtDesktopShell::OpenAddress(const QString& address) {
     // A bare host name is a web address, not a file in the working folder.
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    return Open(QUrl::fromUserInput(address));
 }
 
-void QtDesktopShell::runScript(const QString& baseName) {
+void QtDesktopShell::RunScript(const QString& baseName) {
 #ifdef Q_OS_WIN
     const QString script = programFolder_ + baseName + QStringLiteral(".bat");
     const QString program = QStringLiteral("cmd");
@@ -33,6 +35,29 @@ void QtDesktopShell::runScript(const QString& baseName) {
     // off the terminal.
     if (!QFileInfo::exists(script))
         return;
+    Start(program, arguments);
+}
+
+bool QtDesktopShell::Open(const QUrl& target) const {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener is started here rather than through
+    // QDesktopServices, which would leave it in the folder the program was
+    // started from.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    return Start(opener, {target.isLocalFile() ? target.toLocalFile() : target.toString()});
+#else
+    // The platform's opener inherits the working folder.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(programFolder_);
+    const bool started = QDesktopServices::openUrl(target);
+    QDir::setCurrent(previous);
+    return started;
+#endif
+}
+
+bool QtDesktopShell::Start(const QString& program, const QStringList& arguments) const {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -40,5 +65,5 @@ void QtDesktopShell::runScript(const QString& baseName) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TEMP"), reportFolder_);
     process.setProcessEnvironment(environment);
-    process.startDetached();
+    return process.startDetached();
 }

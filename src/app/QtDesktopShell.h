@@ -2,14 +2,21 @@
 
 #include "DesktopShell.h"
 
+#include <QStringList>
+
+class QUrl;
+
 class QtDesktopShell : public DesktopShell {
 public:
-    void setFolders(const QString& programFolder, const QString& reportFolder) override;
-    void openDocument(const QString& path) override;
-    void openAddress(const QString& address) override;
-    void runScript(const QString& baseName) override;
+    void SetFolders(const QString& programFolder, const QString& reportFolder) override;
+    bool OpenDocument(const QString& path) override;
+    bool OpenAddress(const QString& address) override;
+    void RunScript(const QString& baseName) override;
 
 private:
+    bool Open(const QUrl& target) const;
+    bool Start(const QString& program, const QStringList& arguments) const;
+
     QString programFolder_;
     QString reportFolder_;
 };

@@ -26,9 +26,13 @@
 #include <QFontDatabase>
 #include <QLayout>
 #include <QLocale>
+#include <QShowEvent>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <optional>
 #include <stdexcept>
@@ -40,6 +44,7 @@ namespace {
 constexpr int kClientWidth = 710;
 constexpr int kClientHeight = 531;
 constexpr int kWindowFontPixels = 11;
+constexpr QPoint kWindowPosition(14, 11);
 // The report's pictures are copied by a script; give it a moment before the
 // browser asks for them.
 constexpr int kReportOpenDelayMs = 200;
@@ -105,19 +110,29 @@ void TForm1::BuildWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(14, 11);
+    move(kWindowPosition); // the frame's position: see showEvent
 
     // Owned by the window, so it outlives the tab bar that uses it.
     auto* tabStyle = new TUprightTabStyle;
     tabStyle->setParent(this);
     ui_->pcTabs->tabBar()->setStyle(tabStyle);
-    ui_->pcTabs->setTabVisible(ui_->pcTabs->indexOf(ui_->tsResults), false);
+    // The listing page has no tab to show. Hidden alone, it would still be
+    // reached by Ctrl+Tab, the arrow keys on the tabs and the mouse wheel,
+    // which skip only disabled tabs.
+    const int resultsTab = ui_->pcTabs->indexOf(ui_->tsResults);
+    ui_->pcTabs->setTabEnabled(resultsTab, false);
+    ui_->pcTabs->setTabVisible(resultsTab, false);
     ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
     ui_->Website1->setText(QString::fromUtf8(kWebSiteAddress));
     for (QTextEdit* strip : {ui_->RichEdit1, ui_->RichEdit2}) {
         strip->document()->setDocumentMargin(1);
         strip->viewport()->setCursor(Qt::ArrowCursor);
     }
+    // The warning's line only just fits above the rule between the strip's
+    // rectangles; any top margin pushes its descenders onto the rule.
+    QTextFrameFormat warningFrame = ui_->RichEdit1->document()->rootFrame()->frameFormat();
+    warningFrame.setTopMargin(0);
+    ui_->RichEdit1->document()->rootFrame()->setFrameFormat(warningFrame);
     FitCaptions();
 
     // The valve characteristic, on a page of its own after the company page.
@@ -153,6 +168,24 @@ void TForm1::BuildWindow() {
     lbNotes_->setFont(notesFont);
     lbNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
     lbNotes_->hide();
+
+    // The window opens ready for the first control in the keyboard order.
+    ui_->cbUnits->setFocus();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // The designed position is that of the frame, title bar included. Until a
+    // window manager has framed the window its frame counts as nothing, and a
+    // widget's move puts the client area there, the title bar above the
+    // screen. The native window is brought to the final size first: showing
+    // it with another size would set its position again, without the frame.
+    if (!event->spontaneous() && !placed_) {
+        QWindow* window = windowHandle();
+        window->resize(size());
+        window->setFramePosition(kWindowPosition);
+        placed_ = true;
+    }
+    QMainWindow::showEvent(event);
 }
 
 const unitscheme& TForm1::SelectedScheme() const {
@@ -288,7 +321,7 @@ void TForm1::FormCreate() {
         if (!reportsEnabled_)
             messages_.ShowMessage(QStringLiteral("No TEMP path defined.\nReports will be disabled"));
     }
-    shell_.setFolders(programFolder_, tempFolder_);
+    shell_.SetFolders(programFolder_, tempFolder_);
 }
 
 QString TForm1::ReportPath() const {
@@ -365,24 +398,33 @@ void TForm1::btReportClick() {
         GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
                        reportPath.toStdString(), model);
 
-        shell_.runScript(QStringLiteral("copyimages"));
-        QTimer::singleShot(kReportOpenDelayMs, this, [this, reportPath] { shell_.openDocument(reportPath); });
+        shell_.RunScript(QStringLiteral("copyimages"));
+        QTimer::singleShot(kReportOpenDelayMs, this,
+                           [this, reportPath] { Open(Unopened::Report, reportPath); });
     });
 }
 
 void TForm1::Exit1Click() {
     Guarded([this] {
-        shell_.runScript(QStringLiteral("delimages"));
+        shell_.RunScript(QStringLiteral("delimages"));
         QCoreApplication::quit();
     });
 }
 
 void TForm1::HelpClick() {
-    Guarded([this] { shell_.openDocument(programFolder_ + QStringLiteral("helpfiles/helpscreen.htm")); });
+    Guarded(
+        [this] { Open(Unopened::HelpPage, programFolder_ + QStringLiteral("helpfiles/helpscreen.htm")); });
 }
 
 void TForm1::WebsiteClick() {
-    Guarded([this] { shell_.openAddress(QString::fromUtf8(kWebSiteAddress)); });
+    Guarded([this] { Open(Unopened::WebSite, QString::fromUtf8(kWebSiteAddress)); });
+}
+
+// Without a program to open it, the user is told where to find it instead.
+void TForm1::Open(Unopened what, const QString& target) {
+    const bool opened = what == Unopened::WebSite ? shell_.OpenAddress(target) : shell_.OpenDocument(target);
+    if (!opened)
+        messages_.ShowMessage(UnopenedText(what, target));
 }
 
 void TForm1::btHelpClick() {

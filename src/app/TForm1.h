@@ -9,6 +9,7 @@
 
 class DesktopShell;
 class MessageBoxes;
+enum class Unopened;
 class QLabel;
 class TSmartEdit;
 class ValveChartWidget;
@@ -43,6 +44,9 @@ public:
     // The operating notes shown under the results.
     QString NotesText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildWindow();
     void FitCaptions();
@@ -56,6 +60,7 @@ private:
     void HelpClick();
     void WebsiteClick();
     void btHelpClick();
+    void Open(Unopened what, const QString& target);
 
     class FieldEntries;
     TSmartEdit* Field(Entry entry) const;
@@ -78,4 +83,5 @@ private:
     ValveChartWidget* chart_ = nullptr;
     QLabel* lbNotes_ = nullptr;
     QLabel* chartNotes_ = nullptr;
+    bool placed_ = false;
 };

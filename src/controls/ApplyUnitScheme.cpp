@@ -17,7 +17,12 @@ void ApplyUnitScheme(std::string_view schemeName, const TStringMap<TSmartEdit>& 
     for (int i = 0; i < fields.Count(); ++i) {
         TSmartEdit* field = fields.Object(i);
         field->SetUnitScheme(*scheme);
-        if (const auto number = numbertext::Parse(field->text().toStdString())) {
+        // Design-time texts are the program's own numbers, written with a point
+        // whatever the user's regional settings; once shown, a field's text is
+        // in the regional form.
+        const std::string_view separator =
+            unitsInitialised ? std::string_view(numbertext::DecimalSeparator()) : std::string_view(".");
+        if (const auto number = numbertext::Parse(field->text().toStdString(), separator)) {
             if (unitsInitialised)
                 field->UpdateText();
             else

@@ -57,6 +57,12 @@ std::string KvCv(double kv) {
     return "Kv " + Num(kv) + " (Cv " + Num(KvToCv(kv)) + ")";
 }
 
+// The number as a note shows it. Differences and shortfalls are worked out
+// from these, so a reader who checks a note's arithmetic finds it adds up.
+double Shown(double value) {
+    return numbertext::Parse(numbertext::Format(value, 2, "."), ".").value_or(value);
+}
+
 } // namespace
 
 std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
@@ -66,7 +72,7 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
     if (model == nullptr)
         return notes;
 
-    const double normalAngle = run.points[1].angle.GetRawVal();
+    const double normalAngle = Shown(run.points[1].angle.GetRawVal());
     if (normalAngle < kMiddleStart || normalAngle > kMiddleEnd) {
         const bool below = normalAngle < kMiddleStart;
         const double by = below ? kMiddleStart - normalAngle : normalAngle - kMiddleEnd;
@@ -86,6 +92,7 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
     for (std::size_t j : {std::size_t(0), std::size_t(2)}) {
         const ApplicationPoint& p = run.points[j];
         const double angle = p.angle.GetRawVal();
+        // The Cv beside a Kv is converted from the exact Kv, as everywhere else.
         const struct {
             const char* port;
             double need;
@@ -93,11 +100,12 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
         } ports[] = {{"hot", p.hotKv.GetRawVal(), model->GetHotKv(angle)},
                      {"cold", p.coldKv.GetRawVal(), model->GetColdKv(angle)}};
         for (const auto& port : ports) {
-            if (!(port.need > port.offered))
+            const double need = Shown(port.need);
+            const double offered = Shown(port.offered);
+            if (!(need > offered))
                 continue;
-            std::string shortBy = port.offered > 0.0
-                                      ? Num((port.need - port.offered) / port.offered * 100) + " % short"
-                                      : "the port is closed there";
+            std::string shortBy = offered > 0.0 ? Num((need - offered) / offered * 100) + " % short"
+                                                : "the port is closed there";
             if (brief) {
                 notes.push_back(std::string(kCaseNames[j]) + " case: " + port.port + " port " + shortBy +
                                 " (needs Kv " + Num(port.need) + ", offers " + Num(port.offered) + " at " +
