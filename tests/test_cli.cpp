@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cmath>
+
 #include "Exact.h"
 
 namespace {
@@ -39,6 +41,8 @@ private slots:
     void noSuitableValve();
     void textOutput();
     void commaLocale();
+    void waterNotes_data();
+    void waterNotes();
 };
 
 void TestCli::defaultJson() {
@@ -209,6 +213,72 @@ void TestCli::commaLocale() {
     QVERIFY(r.out.contains("\"Total Kv = 5,10\""));
     QCOMPARE(Run({QStringLiteral("--flow"), QStringLiteral("100.5")}, QStringLiteral("de_DE.UTF-8")).exitCode,
              2);
+}
+
+void TestCli::waterNotes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("notes"); // the water notes, in order
+    QTest::addColumn<double>("hotSigma");   // 0: none
+    const QString outlets = QStringLiteral(
+        "The allowable drops imply different outlet pressures: %1 bar through the hot port, 2.60 bar through "
+        "the "
+        "cold port. Both ports discharge into one outlet; check the supply pressures and drops.");
+    QTest::newRow("default case: none") << QStringList() << QStringList() << 3.2422;
+    QTest::newRow("unequal supply pressures")
+        << QStringList{QStringLiteral("--hot-pressure"), QStringLiteral("8")}
+        << QStringList{outlets.arg(QStringLiteral("5.20"))} << 3.0497;
+    QTest::newRow("cavitation near boiling")
+        << QStringList{QStringLiteral("--hot-temp"),     QStringLiteral("95"),
+                       QStringLiteral("--hot-pressure"), QStringLiteral("0.5"),
+                       QStringLiteral("--hot-drop"),     QStringLiteral("80"),
+                       QStringLiteral("--outlet-max"),   QStringLiteral("90")}
+        << QStringList{outlets.arg(QStringLiteral("0.10")),
+                       QStringLiteral("Hot port: cavitation possible (σ = 1.67 < 2); check the valve's "
+                                      "cavitation data.")}
+        << 1.6679;
+    QTest::newRow("flashing at boiling")
+        << QStringList{QStringLiteral("--hot-temp"),   QStringLiteral("100"),
+                       QStringLiteral("--hot-drop"),   QStringLiteral("100"),
+                       QStringLiteral("--outlet-max"), QStringLiteral("100")}
+        << QStringList{outlets.arg(QStringLiteral("0.00")),
+                       QStringLiteral(
+                           "Hot port: the water flashes (σ = 0.99; outlet 1.01 bar abs, below its vapour "
+                           "pressure at 100.00 °C).")}
+        << 0.9998;
+    QTest::newRow("no model: no water")
+        << QStringList{QStringLiteral("--flow"), QStringLiteral("9000")} << QStringList() << 0.0;
+}
+
+void TestCli::waterNotes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, notes);
+    QFETCH(double, hotSigma);
+    const Outcome json = Run(arguments + QStringList{QStringLiteral("--json")});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject o = Json(json);
+    QStringList waterNotes;
+    for (const QJsonValue& note : o[QStringLiteral("notes")].toArray()) {
+        if (!note.toString().contains(QLatin1String("case:")))
+            waterNotes << note.toString();
+    }
+    QCOMPARE(waterNotes, notes);
+
+    const QJsonValue water = o[QStringLiteral("water")];
+    QVERIFY(o.contains(QStringLiteral("water")));
+    if (hotSigma == 0.0) {
+        QVERIFY(water.isNull());
+    } else {
+        const QJsonObject hot = water[QStringLiteral("hot")].toObject();
+        QVERIFY(std::fabs(hot[QStringLiteral("sigma")].toDouble() - hotSigma) < 1e-4);
+        const QJsonObject cold = water[QStringLiteral("cold")].toObject();
+        QCOMPARE(Exact(cold[QStringLiteral("outlet_pressure")].toDouble()), QStringLiteral("2.6"));
+        QVERIFY(std::fabs(cold[QStringLiteral("vapour_pressure")].toDouble() - 0.023392) < 1e-6); // 20 °C
+    }
+
+    // The text output carries the same notes.
+    const Outcome text = Run(arguments);
+    for (const QString& note : notes)
+        QVERIFY2(QString::fromUtf8(text.out).contains(QStringLiteral("- ") + note), qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

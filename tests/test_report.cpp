@@ -105,6 +105,7 @@ private slots:
     void chartHook_data();
     void chartHook();
     void notesFollowTheChart();
+    void waterNotesInTheModel();
     void fileErrors_data();
     void fileErrors();
     void symbolicLinkIsReplaced();
@@ -352,6 +353,19 @@ void TestReport::chartHook() {
     model.chart.items.push_back(text);
     const std::string svg = ToWindows1252(RenderSvg(model.chart));
     QCOMPARE(Generate(templateBytes, model), expected.replace("%C", QByteArray::fromStdString(svg)));
+}
+
+void TestReport::waterNotesInTheModel() {
+    SizingInputs flashing;
+    flashing.hotTemp = 373;
+    flashing.hotFraction = 1.0;
+    flashing.outletTempMax = 373;
+    const auto run = SizeValve(flashing);
+    const ReportModel model = BuildReportModel(*run, BaseSource(*run));
+    QCOMPARE(model.notes.size(), std::size_t(2));
+    QVERIFY(model.notes[1].starts_with("Hot port: the water flashes"));
+    // In the report's character set the sigma is a character reference.
+    QVERIFY(Generate("{chart}", model).contains("Hot port: the water flashes (&#963; = 0.99"));
 }
 
 void TestReport::notesFollowTheChart() {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -162,6 +163,9 @@ void TestSchedule::mixedSchedule() {
     QCOMPARE(cell(rows[1], "angle_unit"), QStringLiteral("°"));
     QCOMPARE(cell(rows[1], "angle_min"), QStringLiteral("136.00"));
     QCOMPARE(cell(rows[1], "models_tried"), QStringLiteral("1"));
+    QCOMPARE(cell(rows[1], "hot_sigma"), QStringLiteral("3.24"));
+    QCOMPARE(cell(rows[1], "cold_sigma"), QStringLiteral("3.56"));
+    QCOMPARE(cell(rows[3], "hot_sigma"), QString());
     QCOMPARE(cell(rows[1], "error"), QString());
     QCOMPARE(cell(rows[2], "recommended"), QStringLiteral("Brenlow Tervex TX50"));
     QCOMPARE(cell(rows[2], "models_tried"), QStringLiteral("4"));
@@ -203,6 +207,11 @@ void TestSchedule::jsonSchedule() {
     QCOMPARE(rows[2].toObject()[QStringLiteral("error")].toString(),
              QStringLiteral("Hot supply must be hotter than cold supply"));
     QVERIFY(rows[6].toObject()[QStringLiteral("recommended")].isNull());
+    // The cavitation index of each port, none where nothing was sized.
+    QVERIFY(std::fabs(first[QStringLiteral("hot_sigma")].toDouble() - 3.2422) < 1e-4);
+    QVERIFY(std::fabs(first[QStringLiteral("cold_sigma")].toDouble() - 3.5642) < 1e-4);
+    QVERIFY(rows[2].toObject()[QStringLiteral("hot_sigma")].isNull());
+    QVERIFY(rows[6].toObject()[QStringLiteral("cold_sigma")].isNull());
 
     const Outcome empty = Run("tag,flow\n", options);
     QCOMPARE(empty.code, 0);

@@ -783,6 +783,17 @@ void TestWindow::operatingNotes() {
     QVERIFY(form_->NotesText().startsWith(
         QStringLiteral("Minimum case: hot port 0.90 % short (needs Kv 2.25, offers 2.23 at 136.00°).")));
     QCOMPARE(form_->NotesText().count(u'\n'), 3);
+
+    // The water notes follow, in the units selected.
+    Type("tbOutFlowSpec", QStringLiteral("100"));
+    Type("tbHotTempSpec", QStringLiteral("100"));
+    Type("tbHotPDrop", QStringLiteral("100"));
+    Type("tbOutTempMax", QStringLiteral("100"));
+    Press("Button1");
+    QVERIFY2(form_->NotesText().contains(QStringLiteral("Hot port: the water flashes (σ = 0.99")),
+             qPrintable(form_->NotesText()));
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    QVERIFY2(form_->NotesText().contains(QStringLiteral("psi")), qPrintable(form_->NotesText()));
 }
 
 void TestWindow::reportFolder_data() {

@@ -2,6 +2,7 @@
 
 #include "ui_mainform.h"
 
+#include "AdvisoryNotes.h"
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
 #include "DesktopShell.h"
@@ -203,9 +204,9 @@ void TForm1::ShowRunExtras() {
     QStringList brief;
     QStringList full;
     if (lastRun_ != nullptr) {
-        for (const std::string& note : OperatingNotes(*lastRun_, NoteStyle::Brief))
+        for (const std::string& note : AdvisoryNotes(*lastRun_, SelectedScheme(), NoteStyle::Brief))
             brief << QString::fromStdString(note);
-        for (const std::string& note : OperatingNotes(*lastRun_))
+        for (const std::string& note : AdvisoryNotes(*lastRun_, SelectedScheme()))
             full << QString::fromStdString(note);
     }
     lbNotes_->setText(brief.join(u'\n'));

@@ -1,5 +1,6 @@
 #include "ScheduleRunner.h"
 
+#include "AdvisoryNotes.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
 #include "EUnit.h"
@@ -9,6 +10,7 @@
 #include "SizeOutput.h"
 #include "UnitScheme.h"
 #include "ValveChart.h"
+#include "WaterNotes.h"
 
 #include <chrono>
 #include <unordered_set>
@@ -31,6 +33,8 @@ constexpr const char* kOutputColumns[] = {
     "angle_normal",
     "angle_max",
     "models_tried",
+    "hot_sigma",
+    "cold_sigma",
     "notes",
     "error",
 };
@@ -76,7 +80,10 @@ void WriteCsvRow(CsvWriter& csv, const RowResult& row) {
         csv.Field(run != nullptr ? Shown(run->points[j].angle.GetRawVal(), "Angle", scheme).GetValText()
                                  : "");
     csv.Field(run != nullptr ? std::to_string(run->modelsTried) : std::string());
-    csv.Field(run != nullptr ? JoinNotes(OperatingNotes(*run)) : std::string());
+    const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
+    for (const PortWater* port : {water ? &water->hot : nullptr, water ? &water->cold : nullptr})
+        csv.Field(port != nullptr && port->sigma ? SigmaText(*port->sigma) : std::string());
+    csv.Field(run != nullptr ? JoinNotes(AdvisoryNotes(*run, scheme)) : std::string());
     csv.Field(row.sized.error);
 }
 
@@ -114,10 +121,15 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
     w.Key("notes");
     w.BeginArray();
     if (run != nullptr) {
-        for (const std::string& note : OperatingNotes(*run))
+        for (const std::string& note : AdvisoryNotes(*run, scheme))
             w.String(note);
     }
     w.EndArray();
+    const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
+    w.Key("hot_sigma");
+    WriteSigmaJson(w, water ? water->hot.sigma : std::nullopt);
+    w.Key("cold_sigma");
+    WriteSigmaJson(w, water ? water->cold.sigma : std::nullopt);
     w.Key("error");
     if (row.sized.error.empty())
         w.Null();

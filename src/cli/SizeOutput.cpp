@@ -1,11 +1,13 @@
 #include "SizeOutput.h"
 
+#include "AdvisoryNotes.h"
 #include "EUnit.h"
 #include "EValue.h"
 #include "JsonWriter.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 #include "ValveChart.h"
+#include "WaterNotes.h"
 
 #include <algorithm>
 
@@ -43,6 +45,34 @@ EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
     value.SetValueType(dimension);
     value.SetUnitScheme(scheme);
     return value;
+}
+
+void WriteWaterJson(JsonWriter& w, const SizingRun& run) {
+    const std::optional<WaterBalance> water = ComputeWaterBalance(run);
+    if (!water) {
+        w.Null();
+        return;
+    }
+    w.BeginObject();
+    for (const auto& [name, port] : {std::pair{"hot", &water->hot}, std::pair{"cold", &water->cold}}) {
+        w.Key(name);
+        w.BeginObject();
+        w.Key("outlet_pressure"); // bar gauge
+        w.Number(port->outletPressure);
+        w.Key("vapour_pressure"); // bar absolute
+        w.Number(port->vapourPressure);
+        w.Key("sigma");
+        WriteSigmaJson(w, port->sigma);
+        w.EndObject();
+    }
+    w.EndObject();
+}
+
+void WriteSigmaJson(JsonWriter& w, const std::optional<double>& sigma) {
+    if (sigma)
+        w.Number(*sigma);
+    else
+        w.Null();
 }
 
 void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme) {
@@ -107,7 +137,7 @@ std::string FormatText(const SizeOutput& o) {
     }
     Table(out, rows);
     out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";
-    const std::vector<std::string> notes = OperatingNotes(run);
+    const std::vector<std::string> notes = AdvisoryNotes(run, o.scheme);
     if (!notes.empty()) {
         out += "\n\nNotes:";
         for (const std::string& note : notes)
@@ -142,9 +172,11 @@ std::string FormatJson(const SizeOutput& o) {
     WriteResultsJson(w, run, o.scheme);
     w.Key("notes");
     w.BeginArray();
-    for (const std::string& note : OperatingNotes(run))
+    for (const std::string& note : AdvisoryNotes(run, o.scheme))
         w.String(note);
     w.EndArray();
+    w.Key("water");
+    WriteWaterJson(w, run);
 
     w.Key("cases");
     w.BeginArray();

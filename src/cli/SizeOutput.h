@@ -2,6 +2,7 @@
 
 #include "SizingEngine.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ inline constexpr const char* kCaseKeys[3] = {"minimum", "normal", "maximum"};
 
 // A base-unit number shown in the scheme's unit for the dimension.
 EValue Shown(double base, const char* dimension, const unitscheme& scheme);
+// The "water" member of a run: each port's outlet and vapour pressure (bar)
+// and cavitation index, or null without a recommended model.
+void WriteWaterJson(JsonWriter& w, const SizingRun& run);
+// A cavitation index, or null where it has none.
+void WriteSigmaJson(JsonWriter& w, const std::optional<double>& sigma);
 // The "results" member of a run: the four published values, or null.
 void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme);
 

@@ -1,5 +1,6 @@
 #include "ReportModel.h"
 
+#include "AdvisoryNotes.h"
 #include "DesignCase.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
@@ -60,8 +61,9 @@ ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source) {
     for (std::size_t j = 0; j < model.cases.size(); ++j)
         model.cases[j] = CaseTexts(run.points[j], source.schemeName);
     model.recommended = source.recommended;
-    const unitscheme* scheme = LookupUnitScheme(source.schemeName);
-    model.chart = LayoutValveChart(BuildValveChart(run), scheme != nullptr ? *scheme : MetricScheme());
-    model.notes = OperatingNotes(run, NoteStyle::Brief);
+    const unitscheme* named = LookupUnitScheme(source.schemeName);
+    const unitscheme& scheme = named != nullptr ? *named : MetricScheme();
+    model.chart = LayoutValveChart(BuildValveChart(run), scheme);
+    model.notes = AdvisoryNotes(run, scheme, NoteStyle::Brief);
     return model;
 }
