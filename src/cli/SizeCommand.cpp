@@ -1,8 +1,10 @@
 #include "SizeCommand.h"
 
+#include "DataSheetPdf.h"
 #include "DesignCase.h"
 #include "JsonWriter.h"
 #include "ReportGenerator.h"
+#include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
 #include "SizeCase.h"
 #include "SizeOptions.h"
@@ -29,6 +31,18 @@ int RunScheduleCommand(const SizeOptions& o) {
         options.reportDir = *o.reportDir;
         options.templatePath = o.templatePath;
         options.company = o.company;
+    }
+    options.pageSize = o.pageSize;
+    if (o.pdfDir) {
+        options.pdfDir = *o.pdfDir;
+        options.company = o.company;
+    }
+    std::optional<ScheduleDocumentWriter> document;
+    if (o.pdfPath) {
+        document.emplace(*o.scheme, o.company);
+        options.onValve = [&document](const std::string& tag, const ScheduleRow& row, const SizedRow& sized) {
+            document->Add(tag, row, sized);
+        };
     }
 
     const std::string& schedulePath = *o.schedulePath;
@@ -60,6 +74,13 @@ int RunScheduleCommand(const SizeOptions& o) {
                         (o.outputPath.empty() ? std::string("the results") : o.outputPath),
                     kExitUsage);
     }
+    if (document) {
+        try {
+            document->Write(*o.pdfPath, o.pageSize);
+        } catch (const ReportError& error) {
+            return Fail(false, std::string("tervex-size: ") + error.what(), kExitFailed);
+        }
+    }
     return code;
 }
 
@@ -85,6 +106,18 @@ int RunSingleCase(const SizeOptions& o) {
         try {
             GenerateReport(o.templatePath, *o.reportPath,
                            BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)));
+        } catch (const ReportError& error) {
+            return Fail(o.json, error.what(), kExitFailed);
+        }
+    }
+
+    if (o.pdfPath) {
+        if (run.recommended == nullptr)
+            return Fail(o.json, std::string(kNoSuitableValve) + ": no data sheet written", kExitFailed);
+        try {
+            WriteDataSheet(*o.pdfPath,
+                           BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
+                           o.pageSize);
         } catch (const ReportError& error) {
             return Fail(o.json, error.what(), kExitFailed);
         }

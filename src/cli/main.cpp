@@ -5,10 +5,30 @@
 #include "SizeOptions.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
+#include <memory>
+
+namespace {
+
+// A GUI application loads fonts and a platform plugin: worth it only for a PDF.
+// Drawing needs no screen, so without a platform named it draws offscreen.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!WantsPdf(arguments))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tervex-size"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TERVEX_VERSION));
     numbertext::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
