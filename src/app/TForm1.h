@@ -8,11 +8,15 @@
 #include <memory>
 
 class DesktopShell;
+class FileDialogs;
 class MessageBoxes;
+class QAction;
 class QLabel;
+class QPushButton;
 class TSmartEdit;
 class ValveChartWidget;
 class unitscheme;
+struct ReportSource;
 struct SizingRun;
 
 namespace Ui {
@@ -42,6 +46,11 @@ public:
     const ValveChartWidget* Chart() const { return chart_; }
     // The operating notes shown under the results.
     QString NotesText() const;
+    // Where "Save as PDF…" asks for its file; the real dialog unless set.
+    void SetFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -56,11 +65,15 @@ private:
     void HelpClick();
     void WebsiteClick();
     void btHelpClick();
+    void SavePdfClick();
 
     class FieldEntries;
     TSmartEdit* Field(Entry entry) const;
     const unitscheme& SelectedScheme() const;
     void ShowRunExtras();
+    void AddSavePdf();
+    // The report's texts as the window's boxes and fields read now.
+    ReportSource WindowReportSource() const;
 
     // The standard error box, for an error that ended a handler.
     void ShowException(const std::exception& error);
@@ -78,4 +91,7 @@ private:
     ValveChartWidget* chart_ = nullptr;
     QLabel* lbNotes_ = nullptr;
     QLabel* chartNotes_ = nullptr;
+    FileDialogs* fileDialogs_ = nullptr;
+    QAction* SavePdf1_ = nullptr;
+    QPushButton* btSavePdf_ = nullptr;
 };

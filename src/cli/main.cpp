@@ -12,6 +12,17 @@
 
 namespace {
 
+QtMessageHandler defaultHandler = nullptr;
+
+// Qt warns when a GUI application starts without a per-user runtime folder, as
+// under a service account; the PDF needs none, and a script reading stderr
+// should see only what went wrong.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 // A GUI application loads fonts and a platform plugin: worth it only for a PDF.
 // Drawing needs no screen, so without a platform named it draws offscreen.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
@@ -22,6 +33,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
         return std::make_unique<QCoreApplication>(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(QuietHandler);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

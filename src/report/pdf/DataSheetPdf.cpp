@@ -396,11 +396,11 @@ void PagePainter::Summary(const ScheduleDocument& document, std::size_t first, s
     std::size_t failed = 0;
     for (const ScheduleSummaryLine& line : document.lines)
         failed += line.error.empty() ? 0 : 1;
-    QString about = QStringLiteral("%1 valves, %2 with a data sheet")
+    QString about = QStringLiteral("Valves: %1   With a data sheet: %2")
                         .arg(document.lines.size())
                         .arg(document.sheetTags.size());
     if (failed > 0)
-        about += QStringLiteral(", %1 failed").arg(failed);
+        about += QStringLiteral("   Failed: %1").arg(failed);
     const QString application = Q(document.company[static_cast<std::size_t>(Company::Application)]);
     if (!application.isEmpty())
         about = application + QStringLiteral("  \u2014  ") + about;
@@ -408,7 +408,7 @@ void PagePainter::Summary(const ScheduleDocument& document, std::size_t first, s
     y = kSummaryTop;
 
     // #, tag, model, angle, flow; an error takes the place of the last three.
-    const double columns[] = {22, 120, 150, 80};
+    const double columns[] = {22, 160, 130, 85};
     double x[5];
     x[0] = left_;
     for (int c = 0; c < 4; ++c)
