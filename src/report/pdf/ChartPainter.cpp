@@ -6,10 +6,55 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 QColor Colour(const std::string& name) {
     return QColor(QString::fromStdString(name));
+}
+
+// The curves are sampled finely and are mostly straight between the port
+// table's points; dropping points that lie within a hundredth of a unit of
+// the line through their neighbours draws the same curve with a fraction of
+// the segments, which keeps a long document small and quick to write.
+void KeepBends(const std::vector<double>& xy, std::size_t first, std::size_t last, std::vector<bool>& keep) {
+    constexpr double kTolerance = 0.01;
+    const double x0 = xy[2 * first], y0 = xy[2 * first + 1];
+    const double dx = xy[2 * last] - x0, dy = xy[2 * last + 1] - y0;
+    const double length = std::hypot(dx, dy);
+    double worst = 0;
+    std::size_t worstAt = first;
+    for (std::size_t i = first + 1; i < last; ++i) {
+        const double px = xy[2 * i] - x0, py = xy[2 * i + 1] - y0;
+        const double distance = length > 0 ? std::fabs(dx * py - dy * px) / length : std::hypot(px, py);
+        if (distance > worst) {
+            worst = distance;
+            worstAt = i;
+        }
+    }
+    if (worst <= kTolerance)
+        return;
+    keep[worstAt] = true;
+    KeepBends(xy, first, worstAt, keep);
+    KeepBends(xy, worstAt, last, keep);
+}
+
+QPolygonF Polyline(const std::vector<double>& xy) {
+    const std::size_t count = xy.size() / 2;
+    QPolygonF polygon;
+    if (count == 0)
+        return polygon;
+    std::vector<bool> keep(count, false);
+    keep.front() = keep.back() = true;
+    if (count > 2)
+        KeepBends(xy, 0, count - 1, keep);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (keep[i])
+            polygon << QPointF(xy[2 * i], xy[2 * i + 1]);
+    }
+    return polygon;
 }
 
 void PaintText(QPainter& painter, const ChartFigure::Item& item) {
@@ -44,15 +89,11 @@ void PaintChartFigure(QPainter& painter, const ChartFigure& figure) {
             painter.setPen(pen);
             painter.drawLine(QPointF(item.xy[0], item.xy[1]), QPointF(item.xy[2], item.xy[3]));
             break;
-        case ChartFigure::Item::Kind::Polyline: {
-            QPolygonF polygon;
-            for (std::size_t i = 0; i + 1 < item.xy.size(); i += 2)
-                polygon << QPointF(item.xy[i], item.xy[i + 1]);
+        case ChartFigure::Item::Kind::Polyline:
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(polygon);
+            painter.drawPolyline(Polyline(item.xy));
             break;
-        }
         case ChartFigure::Item::Kind::Circle:
             painter.setPen(pen);
             painter.setBrush(brush);
