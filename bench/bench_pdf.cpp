@@ -2,6 +2,7 @@
 // into one document, start to end as tervex-size --schedule S --pdf FILE does.
 #include "DataSheetPdf.h"
 #include "DesignCase.h"
+#include "PdfModule.h"
 #include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
 #include "SizeCase.h"
@@ -59,7 +60,7 @@ void BM_ScheduleDocument(benchmark::State& state) {
             document.Add(tag, row, sized);
         };
         RunSchedule(schedule, sink, options, error);
-        document.Write(path, SheetPageSize::A4);
+        document.Write(path, SheetPageSize::A4, LinkedPdfModule());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     std::fclose(schedule);

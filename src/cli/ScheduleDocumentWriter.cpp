@@ -32,7 +32,7 @@ void ScheduleDocumentWriter::Add(const std::string& tag, const ScheduleRow& row,
     lines_.push_back(std::move(line));
 }
 
-void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size) const {
+void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size, const PdfModule& pdf) const {
     ScheduleDocument document;
     document.company = company_;
     document.lines = lines_;
@@ -44,5 +44,5 @@ void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size) 
         return BuildReportModel(*sized.run,
                                 CaseReportSource(*sized.entries, *sized.run, *sized.scheme, company_));
     };
-    WriteScheduleDocument(path, document, size);
+    pdf.writeScheduleDocument(path, document, size);
 }

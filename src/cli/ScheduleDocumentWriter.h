@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSheetPdf.h"
+#include "PdfModule.h"
 #include "ReportModel.h"
 #include "Schedule.h"
 
@@ -18,7 +18,7 @@ public:
 
     void Add(const std::string& tag, const ScheduleRow& row, const SizedRow& sized);
     // Throws ReportError, leaving an earlier file at `path` as it was.
-    void Write(const std::string& path, SheetPageSize size) const;
+    void Write(const std::string& path, SheetPageSize size, const PdfModule& pdf) const;
 
 private:
     const unitscheme& defaultScheme_;

@@ -5,6 +5,7 @@
 #include "EUnit.h"
 #include "FileNames.h"
 #include "JsonWriter.h"
+#include "PdfModule.h"
 #include "ReportGenerator.h"
 #include "Schedule.h"
 #include "SizeOutput.h"
@@ -136,7 +137,7 @@ void WriteRowFiles(const ScheduleOptions& options, RowResult& row, UniqueFileNam
         if (!options.reportDir.empty())
             GenerateReport(options.templatePath, options.reportDir + "/" + name + ".htm", model);
         if (!options.pdfDir.empty())
-            WriteDataSheet(options.pdfDir + "/" + name + ".pdf", model, options.pageSize);
+            options.pdf->writeDataSheet(options.pdfDir + "/" + name + ".pdf", model, options.pageSize);
     } catch (const ReportError& error) {
         row.sized.error = error.what();
     }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "DataSheetPdf.h"
 #include "FileNames.h"
 #include "ReportModel.h"
+#include "SheetPage.h"
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
 class unitscheme;
+struct PdfModule;
 struct ScheduleRow;
 struct SizedRow;
 
@@ -23,6 +24,7 @@ struct ScheduleOptions {
     bool progress = false;    // show progress on stderr (a terminal)
     std::string pdfDir;       // one data sheet per recommended valve when set
     SheetPageSize pageSize = SheetPageSize::A4;
+    const PdfModule* pdf = nullptr; // draws them
     // Told of every valve once its files are written; `row` is as the schedule gave it.
     std::function<void(const std::string& tag, const ScheduleRow& row, const SizedRow& sized)> onValve;
 };

@@ -1,8 +1,8 @@
 #include "SizeCommand.h"
 
-#include "DataSheetPdf.h"
 #include "DesignCase.h"
 #include "JsonWriter.h"
+#include "PdfModule.h"
 #include "ReportGenerator.h"
 #include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
@@ -22,7 +22,7 @@ void PrintLine(FILE* stream, const std::string& text) {
     std::fputc('\n', stream);
 }
 
-int RunScheduleCommand(const SizeOptions& o) {
+int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
     ScheduleOptions options;
     options.defaultScheme = o.scheme;
     options.json = o.json;
@@ -36,6 +36,7 @@ int RunScheduleCommand(const SizeOptions& o) {
     if (o.pdfDir) {
         options.pdfDir = *o.pdfDir;
         options.company = o.company;
+        options.pdf = pdf;
     }
     std::optional<ScheduleDocumentWriter> document;
     if (o.pdfPath) {
@@ -76,7 +77,7 @@ int RunScheduleCommand(const SizeOptions& o) {
     }
     if (document) {
         try {
-            document->Write(*o.pdfPath, o.pageSize);
+            document->Write(*o.pdfPath, o.pageSize, *pdf);
         } catch (const ReportError& error) {
             return Fail(false, std::string("tervex-size: ") + error.what(), kExitFailed);
         }
@@ -84,7 +85,7 @@ int RunScheduleCommand(const SizeOptions& o) {
     return code;
 }
 
-int RunSingleCase(const SizeOptions& o) {
+int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
     DesignCase entries(*o.scheme);
     for (const EntrySpec& spec : kEntries) {
         const std::optional<std::string>& text = o.entries[Index(spec.entry)];
@@ -115,9 +116,9 @@ int RunSingleCase(const SizeOptions& o) {
         if (run.recommended == nullptr)
             return Fail(o.json, std::string(kNoSuitableValve) + ": no data sheet written", kExitFailed);
         try {
-            WriteDataSheet(*o.pdfPath,
-                           BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
-                           o.pageSize);
+            pdf->writeDataSheet(*o.pdfPath,
+                                BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
+                                o.pageSize);
         } catch (const ReportError& error) {
             return Fail(o.json, error.what(), kExitFailed);
         }
@@ -143,6 +144,8 @@ int Fail(bool json, const std::string& message, int code) {
     return code;
 }
 
-int RunSizeCommand(const SizeOptions& options) {
-    return options.schedulePath ? RunScheduleCommand(options) : RunSingleCase(options);
+int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf) {
+    if ((options.pdfPath || options.pdfDir) && pdf == nullptr)
+        return Fail(options.json, "tervex-size: PDF drawing is not loaded", kExitFailed);
+    return options.schedulePath ? RunScheduleCommand(options, pdf) : RunSingleCase(options, pdf);
 }

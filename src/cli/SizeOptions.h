@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataSheetPdf.h"
 #include "Entries.h"
 #include "ReportModel.h"
+#include "SheetPage.h"
 
 #include <QStringList>
 

@@ -1,13 +1,14 @@
 // tervex-size: sizes one design case or a whole valve schedule from the
 // command line, exactly as the window's "Update Results" does.
 #include "NumberText.h"
+#include "PdfLoader.h"
 #include "SizeCommand.h"
 #include "SizeOptions.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -23,24 +24,30 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     defaultHandler(type, context, message);
 }
 
-// A GUI application loads fonts and a platform plugin: worth it only for a PDF.
-// Drawing needs no screen, so without a platform named it draws offscreen.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+// Qt GUI loads fonts and a platform plugin: worth it only for a PDF.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[], const PdfModule*& pdf) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!WantsPdf(arguments))
         return std::make_unique<QCoreApplication>(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string error;
+    pdf = LoadPdfModule(error);
+    if (pdf == nullptr) {
+        std::fprintf(stderr, "tervex-size: cannot draw PDF files: %s\n", error.c_str());
+        return nullptr;
+    }
     defaultHandler = qInstallMessageHandler(QuietHandler);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::unique_ptr<QCoreApplication>(pdf->newApplication(argc, argv));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    const PdfModule* pdf = nullptr;
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, pdf);
+    if (app == nullptr)
+        return kExitFailed;
     QCoreApplication::setApplicationName(QStringLiteral("tervex-size"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TERVEX_VERSION));
     numbertext::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
@@ -48,5 +55,5 @@ int main(int argc, char* argv[]) {
     auto parsed = ParseSizeOptions(QCoreApplication::arguments());
     if (const auto* usage = std::get_if<UsageError>(&parsed))
         return Fail(usage->json, usage->message, kExitUsage);
-    return RunSizeCommand(std::get<SizeOptions>(parsed));
+    return RunSizeCommand(std::get<SizeOptions>(parsed), pdf);
 }

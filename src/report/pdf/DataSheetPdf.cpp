@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -494,20 +493,6 @@ void Write(const std::string& path, const QByteArray& bytes) {
 }
 
 } // namespace
-
-SheetPageSize DefaultSheetPageSize() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? SheetPageSize::Letter
-                                                                              : SheetPageSize::A4;
-}
-
-std::optional<SheetPageSize> ParseSheetPageSize(std::string_view name) {
-    const QString text = Q(name).trimmed();
-    if (text.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0)
-        return SheetPageSize::A4;
-    if (text.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0)
-        return SheetPageSize::Letter;
-    return std::nullopt;
-}
 
 QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size) {
     return RenderPdf(SheetTitle(model), size, 1,

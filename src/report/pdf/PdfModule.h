@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ReportModel.h"
+#include "ScheduleDocument.h"
+#include "SheetPage.h"
+
+#include <string>
+
+class QCoreApplication;
+
+// The PDF drawing as a table of entry points. tervex-size loads it from a
+// module beside the program only when a PDF is asked for, so plain sizing
+// never loads Qt GUI, its fonts or a platform plugin.
+struct PdfModule {
+    // A GUI application, which drawing text needs; offscreen unless a platform is named.
+    QCoreApplication* (*newApplication)(int& argc, char** argv);
+    void (*writeDataSheet)(const std::string& path, const ReportModel& model, SheetPageSize size);
+    void (*writeScheduleDocument)(const std::string& path, const ScheduleDocument& document,
+                                  SheetPageSize size);
+};
+
+// The entry points of the drawing linked into this program.
+const PdfModule& LinkedPdfModule();
+
+// What the module exports under kPdfModuleEntry, and where it is found.
+using PdfModuleEntry = const PdfModule* (*)();
+inline constexpr const char* kPdfModuleEntry = "tervex_pdf_module";
+inline constexpr const char* kPdfModuleFile = "tervex-pdf.so";
