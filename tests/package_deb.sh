@@ -12,9 +12,10 @@ if ! (cd "$build" && cpack -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1; then
 fi
 deb="$(ls "$work"/pkg/*.deb)"
 dpkg-deb -c "$deb" >"$work/contents"
-for path in usr/lib/tervex/tervex usr/lib/tervex/tervex-size usr/lib/tervex/tervex-pdf.so \
-    usr/lib/tervex/reporttemplate.htm usr/lib/tervex/copyimages.sh usr/lib/tervex/delimages.sh usr/lib/tervex/helpfiles/helpscreen.htm \
-    usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size usr/share/applications/tervex.desktop \
+for path in usr/lib/tervex/tervex usr/lib/tervex/tervex-size usr/lib/tervex/reporttemplate.htm \
+    usr/lib/tervex/copyimages.sh usr/lib/tervex/delimages.sh usr/lib/tervex/helpfiles/helpscreen.htm \
+    usr/lib/tervex/tervex-pdf.so usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size \
+    usr/share/applications/tervex.desktop \
     usr/share/icons/hicolor/256x256/apps/tervex.png usr/share/metainfo/io.github.tervex.ValveSizing.metainfo.xml; do
     if ! grep -q " \./$path\( ->.*\)\?\$" "$work/contents"; then
         echo "missing from the package: /$path"
