@@ -55,6 +55,7 @@ private slots:
     void noSheet();
     void scheduleDocument();
     void scheduleFolder();
+    void plainSizingLoadsNoGui();
 };
 
 void TestPdfCli::sheetShowsTheReportsTexts_data() {
@@ -235,6 +236,15 @@ void TestPdfCli::scheduleFolder() {
     QCOMPARE(failed.exitCode, 1);
     QVERIFY(failed.out.contains("Cannot create file " + QFile::encodeName(dir.filePath("missing/V-1.pdf")) +
                                 ": No such file or directory"));
+}
+
+// Qt GUI comes with the PDF module only, so sizing starts as quickly as ever.
+void TestPdfCli::plainSizingLoadsNoGui() {
+    const std::optional<QString> libraries =
+        PdfTool(QStringLiteral("ldd"), {QStringLiteral(TERVEX_SIZE_EXE)});
+    QVERIFY(libraries.has_value());
+    QVERIFY(libraries->contains(QStringLiteral("libQt6Core")));
+    QVERIFY2(!libraries->contains(QStringLiteral("libQt6Gui")), qPrintable(*libraries));
 }
 
 QTEST_GUILESS_MAIN(TestPdfCli)
