@@ -199,6 +199,19 @@ void TestPdfCli::scheduleDocument() {
         QVERIFY(text.contains(QString::fromLatin1(sheets[page - 2][1])));
     }
     QVERIFY(PdfText(pdf, 3).contains(QStringLiteral("U.S. gpm")));
+
+    // The results are out before the document fails, which says why; a later run replaces the document.
+    const QString missing = dir.filePath(QStringLiteral("missing/all.pdf"));
+    const CliOutcome failed =
+        RunTervexSize({QStringLiteral("--schedule"), schedule, QStringLiteral("--pdf"), missing});
+    QCOMPARE(failed.exitCode, 1);
+    QCOMPARE(failed.out.count('\n'), 6);
+    QCOMPARE(QString::fromUtf8(failed.err),
+             QStringLiteral("tervex-size: Cannot create file %1: No such file or directory\n").arg(missing));
+    const CliOutcome again = RunTervexSize({QStringLiteral("--schedule"), schedule, QStringLiteral("--pdf"),
+                                            pdf, QStringLiteral("--page-size"), QStringLiteral("Letter")});
+    QCOMPARE(again.exitCode, 1);
+    QCOMPARE(PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("612 x 792 pts (letter)"));
 }
 
 // One sheet per recommended valve, named as the reports beside them.
