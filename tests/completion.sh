@@ -59,6 +59,8 @@ expect "valves.csv " tervex-size --schedule=v
 expect "reports template.htm " tervex-size --template ''
 expect "notes.txt reports template.htm valves.csv " tervex-size --output ''
 expect "reports " tervex-size --report-dir ''
+expect "reports " tervex-size --pdf-dir ''
+expect "Letter " tervex-size --page-size L
 expect "U.S. " tervex-size --units U
 expect "U.S. metric " tervex-size --units ''
 expect "" tervex-size --flow ''

@@ -19,7 +19,8 @@ deb="$(ls "$work"/pkg/*.deb)"
 dpkg-deb -c "$deb" >"$work/contents"
 for path in usr/lib/tervex/tervex usr/lib/tervex/tervex-size usr/lib/tervex/reporttemplate.htm \
     usr/lib/tervex/copyimages.sh usr/lib/tervex/delimages.sh usr/lib/tervex/helpfiles/helpscreen.htm \
-    usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size usr/share/applications/tervex.desktop \
+    usr/lib/tervex/plugins/tervex-pdf.so usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size \
+    usr/share/applications/tervex.desktop \
     usr/share/icons/hicolor/256x256/apps/tervex.png usr/share/metainfo/com.brenlow.tervex.metainfo.xml \
     usr/share/doc/tervex/copyright usr/share/doc/tervex/changelog.gz usr/share/man/man1/tervex.1.gz \
     usr/share/man/man1/tervex-size.1.gz usr/share/bash-completion/completions/tervex-size; do
@@ -85,4 +86,10 @@ case "$out" in
     exit 1
     ;;
 esac
+# The PDF module is found through the link in bin/ and draws without a display.
+if ! env -u DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/tervex-size" --pdf "$work/sheet.pdf" >/dev/null ||
+    [ "$(head -c 5 "$work/sheet.pdf")" != "%PDF-" ]; then
+    echo "the unpacked tervex-size wrote no data sheet"
+    exit 1
+fi
 echo "package $(basename "$deb") ok; Depends: $depends"

@@ -261,7 +261,7 @@ void TestWindow::menu() {
             QVERIFY(item->shortcut().isEmpty());
         }
     }
-    QCOMPARE(items, (QStringList{"Exit", "www.brenlow.com", "Help"}));
+    QCOMPARE(items, (QStringList{"Save as PDF…", "", "Exit", "www.brenlow.com", "Help"}));
 }
 
 void TestWindow::picturesLoad_data() {
@@ -296,6 +296,7 @@ void TestWindow::keyboardOrder() {
                                "tbOutTempMin",
                                "Button1",
                                "btReport",
+                               "btSavePdf",
                                "btHelp",
                                "tbApplication",
                                "tbEngineer",

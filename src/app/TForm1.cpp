@@ -5,10 +5,13 @@
 #include "AdvisoryNotes.h"
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
+#include "DataSheetPdf.h"
 #include "DesktopShell.h"
 #include "Entries.h"
 #include "EntryReader.h"
+#include "FileNames.h"
 #include "MessageBoxes.h"
+#include "QtFileDialogs.h"
 #include "ReportGenerator.h"
 #include "ReportModel.h"
 #include "SizeCase.h"
@@ -24,9 +27,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTextDocument>
@@ -53,6 +60,12 @@ constexpr int kReportOpenDelayMs = 200;
 // The designed layout is tight: captions and unit labels only fit beside each
 // other with narrow Arial-like metrics. Where no such font is installed, the
 // font matcher falls back to the desktop's sans-serif.
+// Where no test answers the file dialog.
+FileDialogs& RealFileDialogs() {
+    static QtFileDialogs dialogs;
+    return dialogs;
+}
+
 QFont WindowFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -93,6 +106,7 @@ TForm1::TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent)
     setFont(WindowFont());
     ui_->setupUi(this);
     BuildWindow();
+    AddSavePdf();
     ConnectHandlers();
     BuildUnitSchemes();
     BuildCatalogue();
@@ -125,6 +139,9 @@ void TForm1::BuildWindow() {
     ui_->pcTabs->setTabVisible(resultsTab, false);
     ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
     ui_->Website1->setText(QString::fromUtf8(kWebSiteAddress));
+    // The line break keeps the warning strip's text as it was designed.
+    ui_->RichEdit1->setPlainText(QString::fromUtf8(kRatingsWarning.data(), kRatingsWarning.size()) + u'\n');
+    ui_->RichEdit2->setPlainText(QString::fromUtf8(kDisclaimer.data(), kDisclaimer.size()));
     for (QTextEdit* strip : {ui_->RichEdit1, ui_->RichEdit2}) {
         strip->document()->setDocumentMargin(1);
         strip->viewport()->setCursor(Qt::ArrowCursor);
@@ -377,23 +394,27 @@ void TForm1::cbUnitsChange(const QString& text) {
     });
 }
 
+ReportSource TForm1::WindowReportSource() const {
+    ReportSource source;
+    const QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
+                                        ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
+                                        ui_->tbPhone,       ui_->tbEmail,    ui_->tbDate};
+    static_assert(std::size(company) == kCompanyCount);
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        source.company[i] = company[i]->text().toStdString();
+    const auto shown = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
+    source.hot = {shown(Entry::HotTemp), shown(Entry::HotPressure), shown(Entry::HotDrop)};
+    source.cold = {shown(Entry::ColdTemp), shown(Entry::ColdPressure), shown(Entry::ColdDrop)};
+    source.schemeName = ui_->cbUnits->currentText().toStdString();
+    source.recommended = ui_->tbRecommendedValve->text().toStdString();
+    return source;
+}
+
 void TForm1::btReportClick() {
     Guarded([this] {
         if (lastRun_ == nullptr)
             return;
-        ReportSource source;
-        const QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
-                                            ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
-                                            ui_->tbPhone,       ui_->tbEmail,    ui_->tbDate};
-        static_assert(std::size(company) == kCompanyCount);
-        for (std::size_t i = 0; i < kCompanyCount; ++i)
-            source.company[i] = company[i]->text().toStdString();
-        const auto shown = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
-        source.hot = {shown(Entry::HotTemp), shown(Entry::HotPressure), shown(Entry::HotDrop)};
-        source.cold = {shown(Entry::ColdTemp), shown(Entry::ColdPressure), shown(Entry::ColdDrop)};
-        source.schemeName = ui_->cbUnits->currentText().toStdString();
-        source.recommended = ui_->tbRecommendedValve->text().toStdString();
-        const ReportModel model = BuildReportModel(*lastRun_, source);
+        const ReportModel model = BuildReportModel(*lastRun_, WindowReportSource());
 
         const QString reportPath = ReportPath();
         GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
@@ -402,6 +423,55 @@ void TForm1::btReportClick() {
         shell_.RunScript(QStringLiteral("copyimages"));
         QTimer::singleShot(kReportOpenDelayMs, this,
                            [this, reportPath] { Open(Unopened::Report, reportPath); });
+    });
+}
+
+// "Save as PDF…" in the File menu before Exit, and as a button in the free
+// place right of "Update Results", above "Help": nothing designed moves.
+void TForm1::AddSavePdf() {
+    fileDialogs_ = &RealFileDialogs();
+    SavePdf1_ = new QAction(tr("Save as PDF…"), this);
+    SavePdf1_->setObjectName(QStringLiteral("SavePdf1"));
+    ui_->File1->insertAction(ui_->Exit1, SavePdf1_);
+    ui_->File1->insertSeparator(ui_->Exit1);
+    btSavePdf_ = new QPushButton(tr("Save as PDF…"), ui_->tsPlant);
+    btSavePdf_->setObjectName(QStringLiteral("btSavePdf"));
+    btSavePdf_->setGeometry(552, 400, 75, 25);
+    btSavePdf_->setToolTip(tr("Save the data sheet of the last sizing as a PDF file"));
+    QWidget::setTabOrder(ui_->btReport, btSavePdf_);
+    QWidget::setTabOrder(btSavePdf_, ui_->btHelp);
+    // Both follow "Generate Report", whoever enables or disables it.
+    ui_->btReport->installEventFilter(this);
+    SavePdf1_->setEnabled(ui_->btReport->isEnabled());
+    btSavePdf_->setEnabled(ui_->btReport->isEnabled());
+    connect(SavePdf1_, &QAction::triggered, this, &TForm1::SavePdfClick);
+    connect(btSavePdf_, &QPushButton::clicked, this, &TForm1::SavePdfClick);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->btReport && event->type() == QEvent::EnabledChange) {
+        SavePdf1_->setEnabled(ui_->btReport->isEnabled());
+        btSavePdf_->setEnabled(ui_->btReport->isEnabled());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::SavePdfClick() {
+    Guarded([this] {
+        if (lastRun_ == nullptr || !ui_->btReport->isEnabled())
+            return;
+        const ReportSource source = WindowReportSource();
+        const std::string& application = source.company[static_cast<std::size_t>(Company::Application)];
+        const QString name = QString::fromStdString(application).trimmed().isEmpty()
+                                 ? QStringLiteral("report.pdf")
+                                 : QString::fromStdString(SafeFileName(application)) + QStringLiteral(".pdf");
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString path = fileDialogs_->SaveFileName(this, tr("Save as PDF"), QDir(folder).filePath(name),
+                                                        tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
+        if (path.isEmpty())
+            return;
+        WriteDataSheet(QFile::encodeName(path).toStdString(), BuildReportModel(*lastRun_, source),
+                       DefaultSheetPageSize());
     });
 }
 

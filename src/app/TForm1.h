@@ -8,12 +8,16 @@
 #include <memory>
 
 class DesktopShell;
+class FileDialogs;
 class MessageBoxes;
 enum class Unopened;
+class QAction;
 class QLabel;
+class QPushButton;
 class TSmartEdit;
 class ValveChartWidget;
 class unitscheme;
+struct ReportSource;
 struct SizingRun;
 
 namespace Ui {
@@ -43,8 +47,11 @@ public:
     const ValveChartWidget* Chart() const { return chart_; }
     // The operating notes shown under the results.
     QString NotesText() const;
+    // Where "Save as PDF…" asks for its file; the real dialog unless set.
+    void SetFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -61,11 +68,15 @@ private:
     void WebsiteClick();
     void btHelpClick();
     void Open(Unopened what, const QString& target);
+    void SavePdfClick();
 
     class FieldEntries;
     TSmartEdit* Field(Entry entry) const;
     const unitscheme& SelectedScheme() const;
     void ShowRunExtras();
+    void AddSavePdf();
+    // The report's texts as the window's boxes and fields read now.
+    ReportSource WindowReportSource() const;
 
     // The standard error box, for an error that ended a handler.
     void ShowException(const std::exception& error);
@@ -84,4 +95,7 @@ private:
     QLabel* lbNotes_ = nullptr;
     QLabel* chartNotes_ = nullptr;
     bool placed_ = false;
+    FileDialogs* fileDialogs_ = nullptr;
+    QAction* SavePdf1_ = nullptr;
+    QPushButton* btSavePdf_ = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "CsvReader.h"
 #include "CsvWriter.h"
 #include "EUnit.h"
+#include "FileNames.h"
 #include "JsonWriter.h"
+#include "PdfModule.h"
 #include "ReportGenerator.h"
 #include "Schedule.h"
 #include "SizeOutput.h"
@@ -13,7 +15,6 @@
 #include "WaterNotes.h"
 
 #include <chrono>
-#include <unordered_set>
 
 namespace {
 
@@ -138,24 +139,17 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
     w.EndObject();
 }
 
-// Writes the valve's report; a failure becomes the row's error.
-void WriteRowReport(const ScheduleOptions& options, RowResult& row,
-                    std::unordered_set<std::string>& usedNames) {
-    std::string name = SafeFileName(row.tag);
-    if (!usedNames.insert(name).second) {
-        for (int n = 2;; ++n) {
-            std::string candidate = name + "-" + std::to_string(n);
-            if (usedNames.insert(candidate).second) {
-                name = candidate;
-                break;
-            }
-        }
-    }
+// Writes the valve's report and data sheet, under one name; a failure becomes the row's error.
+void WriteRowFiles(const ScheduleOptions& options, RowResult& row, UniqueFileNames& usedNames) {
+    const std::string name = usedNames.Take(row.tag);
     const SizedRow& sized = row.sized;
     const ReportModel model = BuildReportModel(
         *sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme, options.company));
     try {
-        GenerateReport(options.templatePath, options.reportDir + "/" + name + ".htm", model);
+        if (!options.reportDir.empty())
+            GenerateReport(options.templatePath, options.reportDir + "/" + name + ".htm", model);
+        if (!options.pdfDir.empty())
+            options.pdf->writeDataSheet(options.pdfDir + "/" + name + ".pdf", model, options.pageSize);
     } catch (const ReportError& error) {
         row.sized.error = error.what();
     }
@@ -192,20 +186,6 @@ private:
 
 } // namespace
 
-std::string SafeFileName(const std::string& tag) {
-    std::string name;
-    for (const char c : tag) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || c == '.';
-        name += safe ? c : '_';
-    }
-    while (!name.empty() && name.front() == '.')
-        name.erase(name.begin());
-    if (name.size() > 100)
-        name.resize(100);
-    return name.empty() ? std::string("valve") : name;
-}
-
 int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, std::string& fileError) {
     CsvReader reader(in);
     std::vector<std::string> fields;
@@ -234,7 +214,7 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, s
     long rows = 0;
     long failed = 0;
     Progress progress(options.progress);
-    std::unordered_set<std::string> usedNames;
+    UniqueFileNames usedNames;
     ScheduleRow valve;
     while (reader.Next(fields)) {
         if (fields.size() == 1 && IsBlankCell(fields[0]) && !reader.Malformed())
@@ -249,8 +229,11 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, s
             row.sized.scheme = options.defaultScheme;
             row.sized.error = std::move(broken);
         }
-        if (row.sized.error.empty() && !options.reportDir.empty() && row.sized.run->recommended != nullptr)
-            WriteRowReport(options, row, usedNames);
+        if (row.sized.error.empty() && (!options.reportDir.empty() || !options.pdfDir.empty()) &&
+            row.sized.run->recommended != nullptr)
+            WriteRowFiles(options, row, usedNames);
+        if (options.onValve)
+            options.onValve(row.tag, valve, row.sized);
         if (!row.sized.error.empty())
             ++failed;
 

@@ -2,7 +2,9 @@
 
 #include "DesignCase.h"
 #include "JsonWriter.h"
+#include "PdfModule.h"
 #include "ReportGenerator.h"
+#include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
 #include "SizeCase.h"
 #include "SizeOptions.h"
@@ -20,7 +22,7 @@ void PrintLine(FILE* stream, const std::string& text) {
     std::fputc('\n', stream);
 }
 
-int RunScheduleCommand(const SizeOptions& o) {
+int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
     ScheduleOptions options;
     options.defaultScheme = o.scheme;
     options.json = o.json;
@@ -29,6 +31,19 @@ int RunScheduleCommand(const SizeOptions& o) {
         options.reportDir = *o.reportDir;
         options.templatePath = o.templatePath;
         options.company = o.company;
+    }
+    options.pageSize = o.pageSize;
+    if (o.pdfDir) {
+        options.pdfDir = *o.pdfDir;
+        options.company = o.company;
+        options.pdf = pdf;
+    }
+    std::optional<ScheduleDocumentWriter> document;
+    if (o.pdfPath) {
+        document.emplace(*o.scheme, o.company);
+        options.onValve = [&document](const std::string& tag, const ScheduleRow& row, const SizedRow& sized) {
+            document->Add(tag, row, sized);
+        };
     }
 
     const std::string& schedulePath = *o.schedulePath;
@@ -60,10 +75,17 @@ int RunScheduleCommand(const SizeOptions& o) {
                         (o.outputPath.empty() ? std::string("the results") : o.outputPath),
                     kExitUsage);
     }
+    if (document) {
+        try {
+            document->Write(*o.pdfPath, o.pageSize, *pdf);
+        } catch (const ReportError& error) {
+            return Fail(false, std::string("tervex-size: ") + error.what(), kExitFailed);
+        }
+    }
     return code;
 }
 
-int RunSingleCase(const SizeOptions& o) {
+int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
     DesignCase entries(*o.scheme);
     for (const EntrySpec& spec : kEntries) {
         const std::optional<std::string>& text = o.entries[Index(spec.entry)];
@@ -90,6 +112,18 @@ int RunSingleCase(const SizeOptions& o) {
         }
     }
 
+    if (o.pdfPath) {
+        if (run.recommended == nullptr)
+            return Fail(o.json, std::string(kNoSuitableValve) + ": no data sheet written", kExitFailed);
+        try {
+            pdf->writeDataSheet(*o.pdfPath,
+                                BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
+                                o.pageSize);
+        } catch (const ReportError& error) {
+            return Fail(o.json, error.what(), kExitFailed);
+        }
+    }
+
     const SizeOutput output{run, *o.scheme, listing, o.listing};
     PrintLine(stdout, o.json ? FormatJson(output) : FormatText(output));
     return 0;
@@ -110,6 +144,8 @@ int Fail(bool json, const std::string& message, int code) {
     return code;
 }
 
-int RunSizeCommand(const SizeOptions& options) {
-    return options.schedulePath ? RunScheduleCommand(options) : RunSingleCase(options);
+int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf) {
+    if ((options.pdfPath || options.pdfDir) && pdf == nullptr)
+        return Fail(options.json, "tervex-size: PDF drawing is not loaded", kExitFailed);
+    return options.schedulePath ? RunScheduleCommand(options, pdf) : RunSingleCase(options, pdf);
 }

@@ -2,14 +2,15 @@
 
 #include <string>
 
+struct PdfModule;
 struct SizeOptions;
 
 inline constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
 inline constexpr int kExitUsage = 2;  // bad command line, bad number, unreadable schedule
 
 // Sizes the case or the schedule the options describe and prints the result;
-// the process's exit code.
-int RunSizeCommand(const SizeOptions& options);
+// the process's exit code. PDFs are drawn by `pdf`, loaded when they are asked for.
+int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf = nullptr);
 
 // Reports an error: the message on stderr, and as {"error": ...} on stdout
 // for JSON output. Returns `code`.

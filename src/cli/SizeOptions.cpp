@@ -19,15 +19,14 @@ std::string AbsolutePath(const QString& path) {
     return QFileInfo(path).absoluteFilePath().toStdString();
 }
 
-// "Cold supply pressure at the valve (default 4 bar)."
+// "Cold supply pressure at the valve. Default: 4 bar."
 QString EntryHelp(const EntrySpec& spec) {
     EValue shown;
     shown.SetValueType(spec.dimension);
     shown.SetUnitScheme(MetricScheme());
     std::string help(spec.help);
-    help.pop_back(); // the full stop goes after the default
-    help += " (default " + numbertext::Format15(*numbertext::Parse(spec.defaultText, "."), ".") + " " +
-            shown.Unit()->name + ").";
+    help.append(" Default: ").append(numbertext::Format15(*numbertext::Parse(spec.defaultText, "."), "."));
+    help.append(" ").append(shown.Unit()->name).append(".");
     return QString::fromStdString(help);
 }
 
@@ -96,6 +95,27 @@ std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& argume
     parser.addOption(scheduleOption);
     parser.addOption(outputOption);
     parser.addOption(reportDirOption);
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"),
+        QStringLiteral(
+            "Write the data sheet of the sized case to this PDF file; it needs a recommended model. "
+            "With --schedule: one document, a summary of every valve and then a page per "
+            "recommended valve."),
+        QStringLiteral("file"));
+    const QCommandLineOption pdfDirOption(
+        QStringLiteral("pdf-dir"),
+        QStringLiteral(
+            "With --schedule: write one data sheet per recommended valve into this folder (<tag>.pdf)."),
+        QStringLiteral("folder"));
+    const QCommandLineOption pageSizeOption(
+        QStringLiteral("page-size"),
+        QStringLiteral(
+            "Paper of the PDF files: A4 or Letter (default: Letter where the regional settings use "
+            "U.S. measures, else A4)."),
+        QStringLiteral("name"));
+    parser.addOption(pdfOption);
+    parser.addOption(pdfDirOption);
+    parser.addOption(pageSizeOption);
 
     if (!parser.parse(arguments))
         return UsageError{"tervex-size: " + parser.errorText().toStdString() + " (see --help)"};
@@ -149,5 +169,33 @@ std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& argume
     options.outputPath = parser.value(outputOption).toStdString();
     if (parser.isSet(reportDirOption))
         options.reportDir = AbsolutePath(parser.value(reportDirOption));
+
+    if (parser.isSet(pdfOption))
+        options.pdfPath = AbsolutePath(parser.value(pdfOption));
+    if (parser.isSet(pdfDirOption)) {
+        if (!options.schedulePath)
+            return UsageError{"--pdf-dir needs --schedule (for one case: --pdf FILE)", options.json};
+        options.pdfDir = AbsolutePath(parser.value(pdfDirOption));
+    }
+    options.pageSize = DefaultSheetPageSize();
+    if (parser.isSet(pageSizeOption)) {
+        const std::string name = parser.value(pageSizeOption).toStdString();
+        const std::optional<SheetPageSize> size = ParseSheetPageSize(name);
+        if (!size)
+            return UsageError{"--page-size: unknown page size \"" + name + "\" (A4 or Letter)", options.json};
+        options.pageSize = *size;
+    }
     return options;
+}
+
+bool WantsPdf(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QStringLiteral("--"))
+            break;
+        for (const QString& option : {QStringLiteral("--pdf"), QStringLiteral("--pdf-dir")}) {
+            if (argument == option || argument.startsWith(option + u'='))
+                return true;
+        }
+    }
+    return false;
 }

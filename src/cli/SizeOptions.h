@@ -2,6 +2,7 @@
 
 #include "Entries.h"
 #include "ReportModel.h"
+#include "SheetPage.h"
 
 #include <QStringList>
 
@@ -25,7 +26,14 @@ struct SizeOptions {
     std::optional<std::string> schedulePath;                     // "-": standard input
     std::string outputPath;                                      // empty or "-": standard output
     std::optional<std::string> reportDir;                        // absolute
+    std::optional<std::string> pdfPath;                          // absolute
+    std::optional<std::string> pdfDir;                           // absolute
+    SheetPageSize pageSize = SheetPageSize::A4;                  // the regional default unless given
 };
+
+// Whether the command line asks for a PDF, judged before it is parsed: drawing
+// needs a GUI application, which plain sizing does without.
+bool WantsPdf(const QStringList& arguments);
 
 // The command line could not be taken: why, and the exit code.
 struct UsageError {

@@ -47,6 +47,14 @@ inline constexpr std::array<CompanySpec, kCompanyCount> kCompanyFields{{
 
 using CompanyTexts = std::array<std::string, kCompanyCount>;
 
+// The red warning and the disclaimer at the foot of the window and of a data sheet.
+inline constexpr std::string_view kRatingsWarning =
+    "Refer to Brenlow Datasheets to ensure pressure and temperature ratings are not exceeded!";
+inline constexpr std::string_view kDisclaimer =
+    "This program provides general guidance only and does not purport to cover all factors influencing a "
+    "valve selection decision. The user should continue to follow best practice valve selection procedures "
+    "and should not rely on this program.";
+
 // A supply as its fields show it: value and unit ("80.00 °C", "4.00 bar", "35.00 %").
 struct SupplyTexts {
     std::string temp;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -12,6 +13,7 @@ namespace {
 struct TempFile {
     int fd = -1;
     std::string path;
+    int error = 0; // errno when there is no file
 };
 
 // Like mkstemp, but with the permissions any newly created document gets
@@ -37,11 +39,11 @@ TempFile CreateTempBeside(const std::filesystem::path& target) {
         // O_EXCL also refuses a symbolic link planted at the name.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0)
-            return {fd, std::move(path)};
+            return {fd, std::move(path), 0};
         if (errno != EEXIST)
-            break;
+            return {-1, {}, errno};
     }
-    return {};
+    return {-1, {}, EEXIST};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -61,16 +63,35 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 bool WriteReportFile(const std::string& path, std::string_view bytes) {
+    std::string error;
+    return WriteReportFile(path, bytes, error);
+}
+
+bool WriteReportFile(const std::string& path, std::string_view bytes, std::string& error) {
     const std::filesystem::path target(path);
-    if (!target.has_filename())
+    if (!target.has_filename()) {
+        error = std::strerror(EISDIR);
         return false;
+    }
     TempFile temp = CreateTempBeside(target);
-    if (temp.fd < 0)
+    if (temp.fd < 0) {
+        error = std::strerror(temp.error);
         return false;
-    const bool written = WriteAll(temp.fd, bytes);
-    const bool closed = ::close(temp.fd) == 0;
-    if (written && closed && std::rename(temp.path.c_str(), path.c_str()) == 0)
+    }
+    bool done = WriteAll(temp.fd, bytes);
+    int failure = done ? 0 : errno;
+    if (::close(temp.fd) != 0 && done) {
+        done = false;
+        failure = errno;
+    }
+    if (done && std::rename(temp.path.c_str(), path.c_str()) != 0) {
+        done = false;
+        failure = errno;
+    }
+    if (done)
         return true;
     ::unlink(temp.path.c_str());
+    // A short write without an error of its own means the disk is full.
+    error = std::strerror(failure != 0 ? failure : ENOSPC);
     return false;
 }

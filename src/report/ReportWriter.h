@@ -8,3 +8,6 @@
 // failed write leaves an earlier file as it was, and a symbolic link at `path`
 // is replaced, never followed. False, with nothing left behind, on failure.
 bool WriteReportFile(const std::string& path, std::string_view bytes);
+
+// The same, with the reason for a failure in `error` (the system's wording).
+bool WriteReportFile(const std::string& path, std::string_view bytes, std::string& error);

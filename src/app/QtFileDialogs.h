@@ -1,0 +1,9 @@
+#pragma once
+
+#include "FileDialogs.h"
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filter, const QString& suffix) override;
+};

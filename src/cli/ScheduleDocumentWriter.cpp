@@ -1,0 +1,48 @@
+#include "ScheduleDocumentWriter.h"
+
+#include "EUnit.h"
+#include "ReportGenerator.h"
+#include "SizeOutput.h"
+
+namespace {
+
+std::string WithUnit(double base, const char* dimension, const unitscheme& scheme) {
+    return Shown(base, dimension, scheme).GetValUnits();
+}
+
+} // namespace
+
+ScheduleDocumentWriter::ScheduleDocumentWriter(const unitscheme& defaultScheme, const CompanyTexts& company)
+    : defaultScheme_(defaultScheme), company_(company) {}
+
+void ScheduleDocumentWriter::Add(const std::string& tag, const ScheduleRow& row, const SizedRow& sized) {
+    ScheduleSummaryLine line;
+    line.tag = tag;
+    line.error = sized.error;
+    const SizingRun* run = sized.run.get();
+    if (sized.error.empty() && run != nullptr) {
+        line.model = run->recommendedText;
+        if (run->recommended != nullptr) {
+            line.angle = WithUnit(run->angle, "Angle", *sized.scheme);
+            line.flow = WithUnit(run->actualFlow, "Flow", *sized.scheme);
+            sheetRows_.push_back(row);
+            sheetTags_.push_back(tag);
+        }
+    }
+    lines_.push_back(std::move(line));
+}
+
+void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size, const PdfModule& pdf) const {
+    ScheduleDocument document;
+    document.company = company_;
+    document.lines = lines_;
+    document.sheetTags = sheetTags_;
+    document.sheet = [this](std::size_t i) {
+        const SizedRow sized = SizeScheduleRow(sheetRows_[i], defaultScheme_);
+        if (sized.run == nullptr)
+            throw ReportError("Cannot draw the data sheet of " + sheetTags_[i] + ": " + sized.error);
+        return BuildReportModel(*sized.run,
+                                CaseReportSource(*sized.entries, *sized.run, *sized.scheme, company_));
+    };
+    pdf.writeScheduleDocument(path, document, size);
+}

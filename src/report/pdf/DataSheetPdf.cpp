@@ -1,0 +1,106 @@
+#include "DataSheetPdf.h"
+
+#include "ReportGenerator.h"
+#include "ReportWriter.h"
+#include "SheetPainter.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace {
+
+// One dot a point: the sheet is laid out in points, fonts included.
+constexpr int kResolution = 72;
+const char* const kCreator = "Tervex Valve Sizing Utility";
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Runs `draw` for each of `pages` pages of a new document and returns its bytes.
+template <typename Draw>
+QByteArray RenderPdf(const QString& title, SheetPageSize size, int pages, Draw&& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(size == SheetPageSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                        QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(title);
+        writer.setCreator(QString::fromUtf8(kCreator));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw ReportError("Cannot draw the data sheet");
+        painter.setRenderHint(QPainter::Antialiasing);
+        SheetPainter page(painter, size);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            draw(page, i);
+        }
+        painter.end();
+    }
+    return bytes;
+}
+
+QString SheetTitle(const ReportModel& model) {
+    QString title = QString::fromUtf8(kSheetTitle) + QStringLiteral(": ") + Q(model.recommended);
+    const QString application = Q(model.company[static_cast<std::size_t>(Company::Application)]);
+    if (!application.isEmpty())
+        title += QStringLiteral(", ") + application;
+    return title;
+}
+
+void Write(const std::string& path, const QByteArray& bytes) {
+    std::string why;
+    if (!WriteReportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         why))
+        throw ReportError("Cannot create file " + path + ": " + why);
+}
+
+} // namespace
+
+QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size) {
+    return RenderPdf(SheetTitle(model), size, 1,
+                     [&model](SheetPainter& page, int) { page.DataSheet(model, {}); });
+}
+
+int SummaryPageCount(std::size_t lines, SheetPageSize size) {
+    const std::size_t perPage = static_cast<std::size_t>(SheetPainter::SummaryRowsPerPage(size));
+    return static_cast<int>(std::max<std::size_t>(1, (lines + perPage - 1) / perPage));
+}
+
+QByteArray ScheduleDocumentPdf(const ScheduleDocument& document, SheetPageSize size) {
+    const int summaryPages = SummaryPageCount(document.lines.size(), size);
+    const std::size_t perPage = static_cast<std::size_t>(SheetPainter::SummaryRowsPerPage(size));
+    const int pages = summaryPages + static_cast<int>(document.sheetTags.size());
+    const QString title =
+        QString::fromUtf8(kScheduleTitle) + QStringLiteral(": %1 valves").arg(document.lines.size());
+    return RenderPdf(title, size, pages, [&](SheetPainter& page, int i) {
+        PageMark mark{{}, i + 1, pages};
+        if (i < summaryPages) {
+            const std::size_t first = static_cast<std::size_t>(i) * perPage;
+            page.Summary(document, first, std::min(perPage, document.lines.size() - first), mark);
+            return;
+        }
+        const std::size_t sheet = static_cast<std::size_t>(i - summaryPages);
+        mark.tag = Q(document.sheetTags[sheet]);
+        page.DataSheet(document.sheet(sheet), mark);
+    });
+}
+
+void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size) {
+    Write(path, DataSheetPdf(model, size));
+}
+
+void WriteScheduleDocument(const std::string& path, const ScheduleDocument& document, SheetPageSize size) {
+    Write(path, ScheduleDocumentPdf(document, size));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ReportModel.h"
+#include "ScheduleDocument.h"
+#include "SheetPage.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+class QColor;
+class QFont;
+class QPainter;
+class QRectF;
+
+inline constexpr const char* kSheetTitle = "Brenlow Tervex\u2122 Valve Data Sheet";
+inline constexpr const char* kScheduleTitle = "Brenlow Tervex\u2122 Valve Schedule";
+
+// Where a page stands in its document, for the foot of the page.
+struct PageMark {
+    QString tag;
+    int number = 0; // 0: a single sheet, no page numbers
+    int count = 0;
+};
+
+// Draws data sheets and schedule summaries in points from the page's top left.
+class SheetPainter {
+public:
+    SheetPainter(QPainter& painter, SheetPageSize size);
+
+    static QSizeF PagePoints(SheetPageSize size);
+    static int SummaryRowsPerPage(SheetPageSize size);
+
+    void DataSheet(const ReportModel& model, const PageMark& mark);
+    void Summary(const ScheduleDocument& document, std::size_t first, std::size_t count,
+                 const PageMark& mark);
+
+private:
+    double TitleBlock(const QString& title, const std::string& date, const QString& tag);
+    double Heading(double y, double x, double width, const QString& title);
+    double Details(double y, const CompanyTexts& company);
+    double Supply(double y, const ReportModel& model);
+    double Cases(double y, const ReportModel& model);
+    double Recommended(double y, const std::string& model);
+    void Chart(double top, double bottom, const ReportModel& model);
+    void Footer(const PageMark& mark);
+    double FooterTop() const;
+
+    void Text(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& colour);
+    // One line, cut with an ellipsis where it would leave its box.
+    void Line(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& colour);
+    void Rule(double y, double x, double width, const QColor& colour, double thickness);
+
+    QPainter& p_;
+    QSizeF page_;
+    double left_;
+    double width_;
+};
