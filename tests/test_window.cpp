@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -91,6 +92,7 @@ private slots:
     void unitsCaptionOnTheWindowColour();
     void defaultsAfterStartUp_data();
     void defaultsAfterStartUp();
+    void startUpState();
     void regionalDecimalComma();
 
     void defaultSizing();
@@ -484,7 +486,9 @@ void TestWindow::defaultsAfterStartUp() {
     QCOMPARE(edit->Value().GetRawVal(), raw);
     QVERIFY(edit->Label() != nullptr);
     QCOMPARE(edit->Label()->text(), label);
+}
 
+void TestWindow::startUpState() {
     QCOMPARE(form_->Fields().Count(), 14);
     QCOMPARE(Text("tbRecommendedValve"), QStringLiteral("???"));
     QVERIFY(!Get<QPushButton>("btReport")->isEnabled());
@@ -893,7 +897,8 @@ void TestWindow::desktopOpener() {
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
                file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     };
-    const QByteArray record = "{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$TERVEX_TEST_LOG\"\n";
+    const QByteArray record =
+        "{ pwd; echo \"TEMP=$TEMP\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$TERVEX_TEST_LOG\"\n";
     QVERIFY(write(programFolder + QStringLiteral("copyimages.sh"), record));
     if (openerInstalled)
         QVERIFY(write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + record));
@@ -923,7 +928,8 @@ void TestWindow::desktopOpener() {
         QVERIFY(!QFile::exists(log));
         return;
     }
-    QStringList expected{QDir::cleanPath(programFolder)};
+    // Scripts find the report folder in TEMP.
+    QStringList expected{QDir::cleanPath(programFolder), QStringLiteral("TEMP=") + root.path()};
     if (!received.isEmpty())
         expected << received;
     expected << QString();
@@ -1005,7 +1011,10 @@ void TestWindow::reportFolderThatCannotBeWritten() {
     Press("btReport");
 
     QCOMPARE(messages_->errors, QStringList{"Cannot create file " + missing + "/report.htm."});
-    QTest::qWait(300);
+    // A timer started now fires after any the click could have started.
+    QEventLoop pastTheDelay;
+    QTimer::singleShot(kReportOpenDelayMs, &pastTheDelay, &QEventLoop::quit);
+    pastTheDelay.exec();
     QCOMPARE(shell_->requests, QStringList());
 }
 

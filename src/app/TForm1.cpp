@@ -33,8 +33,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -53,9 +53,6 @@ constexpr int kClientWidth = 710;
 constexpr int kClientHeight = 531;
 constexpr int kWindowFontPixels = 11;
 constexpr QPoint kWindowPosition(14, 11);
-// The report's pictures are copied by a script; give it a moment before the
-// browser asks for them.
-constexpr int kReportOpenDelayMs = 200;
 
 // The designed layout is tight: captions and unit labels only fit beside each
 // other with narrow Arial-like metrics. Where no such font is installed, the

@@ -24,6 +24,10 @@ namespace Ui {
 class TForm1;
 }
 
+// The report's pictures are copied by a script; the browser gets the report
+// this long after it, so they are there when it asks for them.
+inline constexpr int kReportOpenDelayMs = 200;
+
 inline constexpr const char* kWebSiteAddress = "www.brenlow.com";
 
 // The program's one window: the sizing page, the hidden results page and the
