@@ -1,5 +1,6 @@
 tervex_add_test(test_numbertext SOURCES test_numbertext.cpp LIBS tervex_common)
 tervex_add_test(test_units SOURCES test_units.cpp LIBS tervex_common)
+tervex_add_test(test_text SOURCES test_text.cpp LIBS tervex_common)
 tervex_add_test(test_sizing SOURCES test_sizing.cpp LIBS tervex_sizing)
 tervex_add_test(test_cli SOURCES test_cli.cpp LIBS tervex_common)
 target_compile_definitions(test_cli PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")

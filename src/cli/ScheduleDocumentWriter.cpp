@@ -1,6 +1,7 @@
 #include "ScheduleDocumentWriter.h"
 
 #include "EUnit.h"
+#include "PrintableText.h"
 #include "ReportGenerator.h"
 #include "SizeOutput.h"
 
@@ -40,7 +41,8 @@ void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size, 
     document.sheet = [this](std::size_t i) {
         const SizedRow sized = SizeScheduleRow(sheetRows_[i], defaultScheme_);
         if (sized.run == nullptr)
-            throw ReportError("Cannot draw the data sheet of " + sheetTags_[i] + ": " + sized.error);
+            throw ReportError("Cannot draw the data sheet of " + PrintableText(sheetTags_[i]) + ": " +
+                              sized.error);
         return BuildReportModel(*sized.run,
                                 CaseReportSource(*sized.entries, *sized.run, *sized.scheme, company_));
     };

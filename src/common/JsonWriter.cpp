@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -44,8 +46,15 @@ void JsonWriter::Key(std::string_view key) {
 void JsonWriter::String(std::string_view value) {
     Separate();
     out_ += '"';
-    for (const char c : value) {
-        switch (c) {
+    while (!value.empty()) {
+        const Utf8Char c = DecodeUtf8(value);
+        if (c.length == 0) {
+            // JSON is UTF-8 through and through; a stray byte must not make it unreadable.
+            out_ += kReplacementUtf8;
+            value.remove_prefix(1);
+            continue;
+        }
+        switch (c.codePoint) {
         case '"':
             out_ += "\\\"";
             break;
@@ -62,14 +71,15 @@ void JsonWriter::String(std::string_view value) {
             out_ += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
+            if (c.codePoint < 0x20) {
                 char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c.codePoint));
                 out_ += escaped;
             } else {
-                out_ += c;
+                out_.append(value.substr(0, c.length));
             }
         }
+        value.remove_prefix(c.length);
     }
     out_ += '"';
     needComma_ = true;
@@ -80,6 +90,8 @@ void JsonWriter::Number(double value) {
     if (!std::isfinite(value)) {
         out_ += "null"; // JSON has no infinities; the engine never publishes one
     } else {
+        if (value == 0)
+            value = 0; // "-0" reads as a mistake to people and as an oddity to scripts
         char buffer[32];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         out_.append(buffer, result.ptr);

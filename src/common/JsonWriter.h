@@ -4,7 +4,8 @@
 #include <string_view>
 
 // A minimal JSON writer that keeps keys in the order they are written and
-// gives numbers their shortest exact (round-trip) form.
+// gives numbers their shortest exact (round-trip) form. Its output is valid
+// UTF-8 whatever bytes a string holds: each malformed byte becomes U+FFFD.
 class JsonWriter {
 public:
     void BeginObject();

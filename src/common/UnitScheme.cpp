@@ -2,6 +2,7 @@
 
 #include "EUnit.h"
 #include "EValue.h"
+#include "PrintableText.h"
 
 #include <algorithm>
 
@@ -143,5 +144,5 @@ const char* SchemeCaption(const unitscheme& scheme) {
 
 std::string UnknownSchemeMessage(std::string_view name) {
     std::string message = "unknown unit scheme \"";
-    return message.append(name).append("\" (use metric or U.S.)");
+    return message.append(PrintableText(name)).append("\" (use metric or U.S.)");
 }

@@ -1,6 +1,7 @@
 #include "ReportGenerator.h"
 
 #include "PlaceholderList.h"
+#include "PrintableText.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
 #include "ReportWriter.h"
@@ -23,9 +24,9 @@ void GenerateReport(const std::string& templatePath, const std::string& outputPa
 
     const std::optional<std::string> bytes = ReadTemplateFile(templatePath);
     if (!bytes)
-        throw ReportError("Cannot open file " + templatePath);
+        throw ReportError("Cannot open file " + PrintablePath(templatePath));
     std::string report = Substitute(TemplateText(*bytes), substitutions);
     report += "\r\n";
     if (!WriteReportFile(outputPath, report))
-        throw ReportError("Cannot create file " + outputPath);
+        throw ReportError("Cannot create file " + PrintablePath(outputPath));
 }

@@ -1,5 +1,7 @@
 #include "Windows1252.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,49 +14,6 @@ constexpr std::array<char32_t, 32> kHighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0; // 0: malformed
-};
-
-Decoded DecodeUtf8(std::string_view text) {
-    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length)
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
-    }
-    // Overlong forms, surrogates and numbers beyond Unicode are not characters.
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return {};
-    return {codePoint, length};
-}
 
 void AppendReference(std::string& out, char32_t codePoint) {
     out += "&#";
@@ -77,7 +36,7 @@ std::string ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded d = DecodeUtf8(utf8);
+        const Utf8Char d = DecodeUtf8(utf8);
         if (d.length == 0) {
             AppendReference(out, kReplacementCharacter);
             utf8.remove_prefix(1);

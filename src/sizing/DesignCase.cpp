@@ -1,6 +1,7 @@
 #include "DesignCase.h"
 
 #include "NumberText.h"
+#include "PrintableText.h"
 #include "UnitScheme.h"
 
 DesignCase::DesignCase(const unitscheme& scheme, Defaults) {
@@ -55,7 +56,7 @@ std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text)
         return std::nullopt;
     case EntryResult::NotANumber: {
         std::string message = "\"";
-        return message.append(text).append("\" is not a number");
+        return message.append(PrintableText(text)).append("\" is not a number");
     }
     case EntryResult::OutOfRange:
         break;
@@ -63,7 +64,7 @@ std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text)
     // A number is quoted without the blanks around it.
     const auto begin = text.find_first_not_of(' ');
     const auto end = text.find_last_not_of(' ');
-    return std::string(text.substr(begin, end - begin + 1)) + " is outside the allowed range " +
+    return PrintableText(text.substr(begin, end - begin + 1)) + " is outside the allowed range " +
            RangeText(entry);
 }
 

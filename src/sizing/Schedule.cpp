@@ -1,5 +1,6 @@
 #include "Schedule.h"
 
+#include "PrintableText.h"
 #include "SizeCase.h"
 #include "UnitScheme.h"
 
@@ -41,11 +42,11 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
             }
         }
         if (slot == nullptr) {
-            error = "unknown column \"" + name + "\" (known: " + KnownScheduleColumns() + ")";
+            error = "unknown column \"" + PrintableText(name) + "\" (known: " + KnownScheduleColumns() + ")";
             return std::nullopt;
         }
         if (*slot >= 0) {
-            error = "column \"" + name + "\" appears twice";
+            error = "column \"" + PrintableText(name) + "\" appears twice";
             return std::nullopt;
         }
         *slot = static_cast<int>(c);

@@ -1,5 +1,6 @@
 #include "DataSheetPdf.h"
 
+#include "PrintableText.h"
 #include "ReportGenerator.h"
 #include "ReportWriter.h"
 #include "SheetPainter.h"
@@ -63,7 +64,7 @@ void Write(const std::string& path, const QByteArray& bytes) {
     std::string why;
     if (!WriteReportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                          why))
-        throw ReportError("Cannot create file " + path + ": " + why);
+        throw ReportError("Cannot create file " + PrintablePath(path) + ": " + why);
 }
 
 } // namespace
