@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the missing Debian packages listed in debian-packages.txt and the
-# German locale the window tests use, then configures and builds the project
-# into build/. Run by run.sh and test.sh; its arguments go to the configure step.
+# German and Turkish locales the tests use, then configures and builds the
+# project into build/. Run by run.sh and test.sh; its arguments go to the configure step.
 set -eu
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,11 +23,14 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 fi
 
-# The window is tested under German regional settings too (decimal comma).
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\{0,1\}8'; then
-    echo "Generating the de_DE.UTF-8 locale"
-    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# The window is tested under German regional settings too (decimal comma);
+# unit scheme names under Turkish ones, where "I" is not the capital of "i".
+for name in de_DE tr_TR; do
+    if ! locale -a 2>/dev/null | grep -qix "$name.utf-\{0,1\}8"; then
+        echo "Generating the $name.UTF-8 locale"
+        $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    fi
+done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$build"

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 
 class TestUnits : public QObject {
@@ -243,22 +244,33 @@ void TestUnits::schemeContents() {
 
 void TestUnits::lookup_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("scheme"); // 0 none, 1 metric, 2 U.S.
-    QTest::newRow("Metric") << "Metric" << 1;
-    QTest::newRow("metric") << "metric" << 1;
-    QTest::newRow("METRIC") << "METRIC" << 1;
-    QTest::newRow("U.S.") << "U.S." << 2;
-    QTest::newRow("u.s.") << "u.s." << 2;
-    QTest::newRow("partial") << "Metr" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("us") << "us" << 0;
+    QTest::addColumn<int>("scheme");        // 0 none, 1 metric, 2 U.S.
+    QTest::addColumn<QByteArray>("locale"); // the C library's, which the toolkit takes from the environment
+    QTest::newRow("Metric") << "Metric" << 1 << QByteArray("C");
+    QTest::newRow("metric") << "metric" << 1 << QByteArray("C");
+    QTest::newRow("METRIC") << "METRIC" << 1 << QByteArray("C");
+    QTest::newRow("U.S.") << "U.S." << 2 << QByteArray("C");
+    QTest::newRow("u.s.") << "u.s." << 2 << QByteArray("C");
+    QTest::newRow("partial") << "Metr" << 0 << QByteArray("C");
+    QTest::newRow("empty") << "" << 0 << QByteArray("C");
+    QTest::newRow("us") << "us" << 0 << QByteArray("C");
+    // In Turkish "I" is the capital of dotless "ı"; scheme names are no Turkish words.
+    QTest::newRow("METRIC in Turkish") << "METRIC" << 1 << QByteArray("tr_TR.UTF-8");
+    QTest::newRow("dotted capital I in Turkish") << "METR\u0130C" << 0 << QByteArray("tr_TR.UTF-8");
+    QTest::newRow("dotless i in Turkish") << "metr\u0131c" << 0 << QByteArray("tr_TR.UTF-8");
 }
 
 void TestUnits::lookup() {
     QFETCH(QString, name);
     QFETCH(int, scheme);
+    QFETCH(QByteArray, locale);
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()) != nullptr,
+             "the locale is missing; scripts/setup.sh generates it");
     const unitscheme* expected = scheme == 1 ? &MetricScheme() : scheme == 2 ? &USScheme() : nullptr;
-    QCOMPARE(LookupUnitScheme(name.toStdString()), expected);
+    const unitscheme* found = LookupUnitScheme(name.toStdString());
+    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE(found, expected);
     QCOMPARE(SchemeRegistry().Count(), 2);
     QCOMPARE(QString::fromStdString(SchemeRegistry().Key(0)), QStringLiteral("metric"));
 }

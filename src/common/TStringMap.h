@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,12 +10,14 @@
 // or frees the objects it refers to.
 template <typename T> class TStringMap {
 public:
+    // Only the ASCII letters fold: std::tolower follows the C library's
+    // locale, which the toolkit takes from the environment, and under a
+    // Turkish one "I" is not the capital of "i".
     static bool KeysMatch(std::string_view a, std::string_view b) {
         if (a.size() != b.size())
             return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) !=
-                std::tolower(static_cast<unsigned char>(b[i])))
+            if (AsciiLower(a[i]) != AsciiLower(b[i]))
                 return false;
         }
         return true;
@@ -49,5 +50,7 @@ public:
     const std::string& Key(int index) const { return entries_.at(static_cast<std::size_t>(index)).first; }
 
 private:
+    static char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
     std::vector<std::pair<std::string, T*>> entries_;
 };
