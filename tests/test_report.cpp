@@ -4,6 +4,8 @@
 #include "PlaceholderList.h"
 #include "ReportGenerator.h"
 #include "ReportModel.h"
+#include "ReportTemplate.h"
+#include "SafeFileWriter.h"
 #include "SizingEngine.h"
 #include "Substitute.h"
 #include "TestSupport.h"
@@ -109,6 +111,8 @@ private slots:
     void fileErrors_data();
     void fileErrors();
     void symbolicLinkIsReplaced();
+    void templateIsReadToItsFirstZeroByte();
+    void unfinishedFileLeavesNoTrace();
     void shippedTemplateIsFilled();
 };
 
@@ -386,6 +390,9 @@ void TestReport::fileErrors_data() {
                                       << QStringLiteral("Cannot open file %T");
     QTest::newRow("template is a folder")
         << QStringLiteral("folder") << QStringLiteral("report.htm") << QStringLiteral("Cannot open file %T");
+    QTest::newRow("template is an endless device")
+        << QStringLiteral("/dev/zero") << QStringLiteral("report.htm")
+        << QStringLiteral("Cannot open file %T");
     QTest::newRow("report folder missing")
         << QStringLiteral("template.htm") << QStringLiteral("missing/report.htm")
         << QStringLiteral("Cannot create file %R");
@@ -404,7 +411,7 @@ void TestReport::fileErrors() {
     WriteBytes(dir.filePath(QStringLiteral("folder/inside.htm")), "inside");
     const auto before = Snapshot(dir.path());
 
-    const QString templatePath = dir.filePath(templateName);
+    const QString templatePath = QDir(dir.path()).filePath(templateName);
     const QString reportPath = dir.filePath(reportName);
     QString message;
     try {
@@ -434,6 +441,44 @@ void TestReport::symbolicLinkIsReplaced() {
     QCOMPARE(Snapshot(dir.path()).keys(),
              (QStringList{QStringLiteral("elsewhere.htm"), QStringLiteral("report.htm"),
                           QStringLiteral("template.htm")}));
+}
+
+// What follows a zero byte is never used, so it is never read either: a
+// template of a few bytes and then gigabytes costs a few bytes.
+void TestReport::templateIsReadToItsFirstZeroByte() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("template.htm"));
+    WriteBytes(path, QByteArray("{phone}\n\0", 9) + QByteArray(1 << 20, 'x'));
+    QCOMPARE(ReadTemplateFile(Local(path)), std::optional<std::string>("{phone}\n"));
+}
+
+void TestReport::unfinishedFileLeavesNoTrace() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.csv"));
+    WriteBytes(path, "earlier");
+    const auto before = Snapshot(dir.path());
+    {
+        SafeFileWriter file(Local(path));
+        QVERIFY(file.IsOpen());
+        QVERIFY(file.Write("half of the"));
+        QVERIFY(std::fflush(file.Stream()) == 0); // on disk, yet not the results
+        QCOMPARE(ReadBytes(path), QByteArray("earlier"));
+    } // given up without Commit()
+    QCOMPARE(Snapshot(dir.path()), before);
+
+    SafeFileWriter file(Local(path));
+    std::fputs("all of the", file.Stream());
+    QVERIFY(file.Write(" new results"));
+    QVERIFY(file.Commit());
+    QCOMPARE(file.Error(), std::string());
+    QCOMPARE(Snapshot(dir.path()).keys(), QStringList{QStringLiteral("results.csv")});
+    QCOMPARE(ReadBytes(path), QByteArray("all of the new results"));
+
+    SafeFileWriter nowhere(Local(dir.filePath(QStringLiteral("missing/results.csv"))));
+    QVERIFY(!nowhere.IsOpen());
+    QVERIFY(!nowhere.Write("x"));
+    QVERIFY(!nowhere.Commit());
+    QCOMPARE(nowhere.Error(), std::string("No such file or directory"));
 }
 
 void TestReport::shippedTemplateIsFilled() {

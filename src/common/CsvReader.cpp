@@ -1,5 +1,7 @@
 #include "CsvReader.h"
 
+#include <cerrno>
+
 CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(1 << 16) {}
 
 int CsvReader::Get() {
@@ -11,6 +13,8 @@ int CsvReader::Get() {
     if (pos_ == size_) {
         size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
         pos_ = 0;
+        if (std::ferror(file_) && readError_ == 0)
+            readError_ = errno != 0 ? errno : EIO;
         if (size_ == 0)
             return EOF;
     }

@@ -12,10 +12,12 @@ class CsvReader {
 public:
     explicit CsvReader(std::FILE* file);
 
-    // False at the end of the input. A record whose quotes never close is
-    // returned with `malformed` set.
+    // False at the end of the input, or where reading failed. A record whose
+    // quotes never close is returned with `malformed` set.
     bool Next(std::vector<std::string>& fields);
     bool Malformed() const { return malformed_; }
+    // The errno of a read that failed, which ended the input early; 0 if none did.
+    int ReadError() const { return readError_; }
     // The line on which the last record started (1-based).
     long Line() const { return recordLine_; }
 
@@ -33,6 +35,7 @@ private:
     int pending_ = -2;
     bool first_ = true;
     bool malformed_ = false;
+    int readError_ = 0;
     long currentLine_ = 1;
     long recordLine_ = 0;
 };

@@ -18,9 +18,14 @@ std::string UniqueFileNames::Take(const std::string& tag) {
     std::string name = SafeFileName(tag);
     if (used_.insert(name).second)
         return name;
-    for (int n = 2;; ++n) {
-        std::string candidate = name + "-" + std::to_string(n);
-        if (used_.insert(candidate).second)
+    // A number already taken, by a tag that reads "V-1-2" for instance, is
+    // passed over once and never tried again for this name.
+    long& next = next_.try_emplace(name, 2).first->second;
+    for (;; ++next) {
+        std::string candidate = name + "-" + std::to_string(next);
+        if (used_.insert(candidate).second) {
+            ++next;
             return candidate;
+        }
     }
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The template file's bytes, unconverted; nothing when it cannot be read.
+// The template file's bytes up to its first zero byte, unconverted; nothing
+// when it cannot be read or is not a regular file.
 std::optional<std::string> ReadTemplateFile(const std::string& path);
 
 // The text that placeholders are filled into: the bytes up to the first zero
