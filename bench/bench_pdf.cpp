@@ -50,7 +50,7 @@ void BM_ScheduleDocument(benchmark::State& state) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("schedule.pdf")).toStdString();
-    std::string error;
+    ScheduleError error;
     for (auto _ : state) {
         std::rewind(schedule);
         ScheduleDocumentWriter document(MetricScheme(), CompanyTexts{});

@@ -31,7 +31,7 @@ void BM_Schedule(benchmark::State& state) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     ScheduleOptions options;
     options.defaultScheme = &MetricScheme();
-    std::string error;
+    ScheduleError error;
     for (auto _ : state) {
         std::rewind(schedule);
         benchmark::DoNotOptimize(RunSchedule(schedule, sink, options, error));

@@ -5,8 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 
 #include "Exact.h"
@@ -43,6 +46,11 @@ private slots:
     void commaLocale();
     void waterNotes_data();
     void waterNotes();
+    void failedWrites_data();
+    void failedWrites();
+    void negativeZero();
+    void helpWrapsItself();
+    void schemeNamesInTurkish();
 };
 
 void TestCli::defaultJson() {
@@ -137,9 +145,28 @@ void TestCli::exitCodes_data() {
                                  << "--hot-temp: -1 is outside the allowed range [0 ... 100] °C";
     QTest::newRow("unknown units") << QStringList{"--units", "imperial"} << 2
                                    << "--units: unknown unit scheme \"imperial\" (use metric or U.S.)";
-    QTest::newRow("unknown option") << QStringList{"--speed", "3"} << 2 << "";
-    QTest::newRow("missing value") << QStringList{"--flow"} << 2 << "";
-    QTest::newRow("stray argument") << QStringList{"17"} << 2 << "";
+    QTest::newRow("unit scheme in capitals") << QStringList{"--units", "METRIC"} << 0 << "";
+    QTest::newRow("unknown option") << QStringList{"--speed", "3"} << 2
+                                    << "Unknown option 'speed'. (see --help)";
+    QTest::newRow("missing value") << QStringList{"--flow"} << 2
+                                   << "Missing value after '--flow'. (see --help)";
+    QTest::newRow("stray argument") << QStringList{"17"} << 2 << "unexpected argument \"17\" (see --help)";
+    QTest::newRow("control characters on one line")
+        << QStringList{"--flow", "1\n2\t\x1b"} << 2 << "--flow: \"1\\n2\\t\\x1B\" is not a number";
+    QTest::newRow("long value cut short") << QStringList{"--flow", QString(100000, u'9') + u'x'} << 2
+                                          << "--flow: \"" + QString(80, u'9') + "…\" is not a number";
+    QTest::newRow("long option name cut short") << QStringList{"--" + QString(100000, u'y')} << 2
+                                                << "Unknown option '" + QString(144, u'y') + "… (see --help)";
+    QTest::newRow("no template name")
+        << QStringList{"--report", "r.htm", "--template", ""} << 2 << "--template: the file name is missing";
+    QTest::newRow("no report name") << QStringList{"--report", ""} << 2
+                                    << "--report: the file name is missing";
+    QTest::newRow("no output name") << QStringList{"--schedule", "-", "--output", ""} << 2
+                                    << "--output: the file name is missing";
+    QTest::newRow("schedule that cannot be opened")
+        << QStringList{"--schedule", "/nonexistent/valves.csv"} << 2
+        << "cannot read the schedule /nonexistent/valves.csv: No such file or directory";
+    QTest::newRow("schedule that is a folder") << QStringList{"--schedule", "/"} << 2 << "/: Is a directory";
     QTest::newRow("hot below cold") << QStringList{"--hot-temp", "15"} << 1
                                     << "Hot supply must be hotter than cold supply";
     QTest::newRow("cold above outlet")
@@ -161,19 +188,20 @@ void TestCli::exitCodes() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    // Every error is one line that names the program, and with --json the
+    // same message comes as JSON too, whatever went wrong.
+    const QString line = exitCode == 0 ? QString() : "tervex-size: " + message + u'\n';
     const Outcome text = Run(arguments);
     QCOMPARE(text.exitCode, exitCode);
-    if (!message.isEmpty())
-        QCOMPARE(QString::fromUtf8(text.err).trimmed(), message);
-    if (exitCode != 0)
-        QVERIFY(!text.err.isEmpty());
+    QCOMPARE(QString::fromUtf8(text.err), line);
 
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("--version")))
         return;
-    const Outcome json = Run(arguments + QStringList{QStringLiteral("--json")});
+    const Outcome json = Run(QStringList{QStringLiteral("--json")} + arguments);
     QCOMPARE(json.exitCode, exitCode);
-    if (!message.isEmpty())
-        QCOMPARE(Json(json)[QStringLiteral("error")].toString(), message);
+    QCOMPARE(QString::fromUtf8(json.err), line);
+    if (exitCode != 0)
+        QCOMPARE(Json(json), QJsonObject({{QStringLiteral("error"), message}}));
 }
 
 void TestCli::noSuitableValve() {
@@ -279,6 +307,81 @@ void TestCli::waterNotes() {
     const Outcome text = Run(arguments);
     for (const QString& note : notes)
         QVERIFY2(QString::fromUtf8(text.out).contains(QStringLiteral("- ") + note), qPrintable(note));
+}
+
+void TestCli::failedWrites_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("text") << QStringList{"--flow", "500"};
+    QTest::newRow("JSON") << QStringList{"--flow", "500", "--json"};
+    QTest::newRow("listing") << QStringList{"--listing"};
+    QTest::newRow("schedule") << QStringList{"--schedule", "%S"};
+    QTest::newRow("schedule as JSON") << QStringList{"--schedule", "%S", "--json"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+}
+
+void TestCli::failedWrites() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath(QStringLiteral("valves.csv"));
+    WriteBytes(schedule, "tag,flow\nA,100\n");
+    arguments.replaceInStrings(QStringLiteral("%S"), schedule);
+
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("tervex-size: cannot write the results: No space left on device\n"));
+}
+
+void TestCli::negativeZero() {
+    const Outcome r = Run({QStringLiteral("--flow"), QStringLiteral("-0"), QStringLiteral("--json")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains("\"outlet_flow\": 0,"));
+    QVERIFY2(!r.out.contains("-0"), r.out.constData());
+}
+
+// The toolkit wraps each option's description to the terminal; a line break
+// of our own would end a line early.
+void TestCli::helpWrapsItself() {
+    const Outcome r = Run({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(r.out).split(u'\n');
+    const qsizetype options = lines.indexOf(QStringLiteral("Options:"));
+    QVERIFY(options > 0);
+    static const QRegularExpression continuation(QStringLiteral("^ {5,}(\\S+)"));
+    for (qsizetype i = options + 2; i < lines.size(); ++i) {
+        const QRegularExpressionMatch match = continuation.match(lines[i]);
+        if (match.hasMatch()) {
+            QVERIFY2(lines[i - 1].size() + 1 + match.capturedLength(1) > 79,
+                     qPrintable(lines[i - 1] + u'\n' + lines[i]));
+        }
+    }
+}
+
+// "I" is not the capital of "i" in Turkish, yet scheme names are no Turkish
+// words: they match in any ASCII letter case, on the command line and in a
+// schedule's cells.
+void TestCli::schemeNamesInTurkish() {
+    const char* const turkish = "tr_TR.UTF-8";
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool available = std::setlocale(LC_ALL, turkish) != nullptr;
+    std::setlocale(LC_ALL, saved.c_str());
+    QVERIFY2(available, "the tr_TR.UTF-8 locale is missing; scripts/setup.sh generates it");
+
+    for (const char* name : {"METRIC", "Metric", "U.S.", "US", "us"}) {
+        const Outcome r =
+            Run({QStringLiteral("--units"), QString::fromLatin1(name), QStringLiteral("--json")},
+                QString::fromLatin1(turkish));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath(QStringLiteral("valves.csv"));
+    WriteBytes(schedule, "tag,units\nA,METRIC\nB,US\n");
+    const Outcome r = Run({QStringLiteral("--schedule"), schedule}, QString::fromLatin1(turkish));
+    QVERIFY2(r.exitCode == 0, r.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -11,24 +11,13 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // The report's 29 texts, each on a line of its own: a template of the placeholders.
 QStringList ReportTexts(const QTemporaryDir& dir, const QStringList& arguments, const QString& locale) {
     QByteArray bytes;
     for (std::string_view placeholder : kPlaceholders)
         bytes.append(placeholder.data(), static_cast<qsizetype>(placeholder.size())).append('\n');
     const QString templatePath = dir.filePath(QStringLiteral("template.htm"));
-    WriteFile(templatePath, bytes);
+    WriteBytes(templatePath, bytes);
     const QString reportPath = dir.filePath(QStringLiteral("report.htm"));
     const CliOutcome r = RunTervexSize(arguments + QStringList{QStringLiteral("--report"), reportPath,
                                                                QStringLiteral("--template"), templatePath},
@@ -146,12 +135,12 @@ void TestPdfCli::noSheet() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("kept")));
-    WriteFile(dir.filePath(QStringLiteral("kept/earlier.pdf")), "earlier");
+    WriteBytes(dir.filePath(QStringLiteral("kept/earlier.pdf")), "earlier");
     const QString pdf = dir.filePath(target);
 
     const CliOutcome r = RunTervexSize(arguments + QStringList{QStringLiteral("--pdf"), pdf});
     QCOMPARE(r.exitCode, exitCode);
-    QCOMPARE(QString::fromUtf8(r.err), message.replace(QLatin1String("%P"), pdf) + u'\n');
+    QCOMPARE(QString::fromUtf8(r.err), "tervex-size: " + message.replace(QLatin1String("%P"), pdf) + u'\n');
     QCOMPARE(r.out, QByteArray());
     QCOMPARE(Files(dir.path()), QStringList{QStringLiteral("kept")});
     QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("kept/earlier.pdf"))), QByteArray("earlier"));
@@ -161,12 +150,12 @@ void TestPdfCli::noSheet() {
 void TestPdfCli::scheduleDocument() {
     QTemporaryDir dir;
     const QString schedule = dir.filePath(QStringLiteral("valves.csv"));
-    WriteFile(schedule, "tag,units,flow\n"
-                        "V-101,,100\n"
-                        "V-102,kelvin,100\n"
-                        "V-103,us,1000\n"
-                        "V-104,,9000\n"
-                        "V-105,,4000\n");
+    WriteBytes(schedule, "tag,units,flow\n"
+                         "V-101,,100\n"
+                         "V-102,kelvin,100\n"
+                         "V-103,us,1000\n"
+                         "V-104,,9000\n"
+                         "V-105,,4000\n");
     const QString pdf = dir.filePath(QStringLiteral("all.pdf"));
     const CliOutcome r =
         RunTervexSize({QStringLiteral("--schedule"), schedule, QStringLiteral("--pdf"), pdf});
@@ -218,14 +207,14 @@ void TestPdfCli::scheduleDocument() {
 void TestPdfCli::scheduleFolder() {
     QTemporaryDir dir;
     const QString schedule = dir.filePath(QStringLiteral("valves.csv"));
-    WriteFile(schedule, "tag,flow\n"
-                        "V-1,100\n"
-                        "V-1,200\n"
-                        "a/b,100\n"
-                        "none,9000\n");
+    WriteBytes(schedule, "tag,flow\n"
+                         "V-1,100\n"
+                         "V-1,200\n"
+                         "a/b,100\n"
+                         "none,9000\n");
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sheets")));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("reports")));
-    WriteFile(dir.filePath(QStringLiteral("template.htm")), "{recommended}");
+    WriteBytes(dir.filePath(QStringLiteral("template.htm")), "{recommended}");
     const CliOutcome r =
         RunTervexSize({QStringLiteral("--schedule"), schedule, QStringLiteral("--pdf-dir"),
                        dir.filePath(QStringLiteral("sheets")), QStringLiteral("--report-dir"),

@@ -17,17 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Outcome = CliOutcome;
 
 Outcome Run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
     return RunTervexSize(arguments, locale);
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A template holding every placeholder, each on a line of its own.
@@ -151,6 +148,17 @@ void TestReportCli::writesNoReport_data() {
     QTest::newRow("missing template")
         << QStringList() << QStringLiteral("absent.htm") << QStringLiteral("report.htm")
         << QStringLiteral("Cannot open file %T") << false;
+    // A template must be a regular file: a device never ends, a FIFO may
+    // never be written to.
+    QTest::newRow("template is an endless device")
+        << QStringList() << QStringLiteral("/dev/zero") << QStringLiteral("report.htm")
+        << QStringLiteral("Cannot open file %T") << false;
+    QTest::newRow("template is a FIFO")
+        << QStringList{QStringLiteral("--json")} << QStringLiteral("%F") << QStringLiteral("report.htm")
+        << QStringLiteral("Cannot open file %T") << true;
+    QTest::newRow("template is a folder")
+        << QStringList() << QStringLiteral("/") << QStringLiteral("report.htm")
+        << QStringLiteral("Cannot open file %T") << false;
     QTest::newRow("report folder missing")
         << QStringList{QStringLiteral("--json")} << QStringLiteral("template.htm")
         << QStringLiteral("missing/report.htm") << QStringLiteral("Cannot create file %R") << true;
@@ -164,14 +172,17 @@ void TestReportCli::writesNoReport() {
     QFETCH(bool, json);
     QTemporaryDir dir;
     WriteTemplate(dir);
-    const QString templatePath = dir.filePath(templateName);
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("template.htm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString templatePath = QDir(dir.path()).filePath(templateName.replace(QLatin1String("%F"), fifo));
     const QString reportPath = dir.filePath(reportName);
     message.replace(QLatin1String("%T"), templatePath).replace(QLatin1String("%R"), reportPath);
 
     const Outcome r = Run(arguments + QStringList{QStringLiteral("--report"), reportPath,
                                                   QStringLiteral("--template"), templatePath});
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(QString::fromUtf8(r.err), message + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(r.err), "tervex-size: " + message + QLatin1Char('\n'));
     QCOMPARE(QString::fromUtf8(r.out),
              json ? QStringLiteral("{\"error\": \"%1\"}\n").arg(message) : QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -2,10 +2,13 @@
 // stopping the rest.
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "FileNames.h"
 #include "ScheduleRunner.h"
+#include "TestSupport.h"
 #include "UnitScheme.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,38 +17,97 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
 struct Outcome {
     int code = -1;
     QString out;
+    QByteArray bytes; // the output as written
+    ScheduleError error;
     QString fileError;
 };
 
-Outcome Run(const QByteArray& csv, ScheduleOptions options = {}) {
+// Runs the schedule `in` gives and closes it.
+Outcome RunFrom(std::FILE* in, ScheduleOptions options = {}) {
     if (options.defaultScheme == nullptr)
         options.defaultScheme = &MetricScheme();
-    std::FILE* in = tmpfile();
-    std::fwrite(csv.data(), 1, static_cast<std::size_t>(csv.size()), in);
-    std::rewind(in);
     std::FILE* out = tmpfile();
-    std::string error;
     Outcome outcome;
-    outcome.code = RunSchedule(in, out, options, error);
-    outcome.fileError = QString::fromStdString(error);
+    outcome.code = RunSchedule(in, out, options, outcome.error);
+    outcome.fileError = QString::fromStdString(outcome.error.reason);
     std::rewind(out);
-    QByteArray text;
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0)
-        text.append(buffer, static_cast<qsizetype>(n));
+        outcome.bytes.append(buffer, static_cast<qsizetype>(n));
     std::fclose(in);
     std::fclose(out);
-    outcome.out = QString::fromUtf8(text);
+    outcome.out = QString::fromUtf8(outcome.bytes);
     return outcome;
+}
+
+Outcome Run(const QByteArray& csv, ScheduleOptions options = {}) {
+    std::FILE* in = tmpfile();
+    std::fwrite(csv.data(), 1, static_cast<std::size_t>(csv.size()), in);
+    std::rewind(in);
+    return RunFrom(in, options);
+}
+
+// A schedule whose reading fails with EIO once `bytes` have been read, as a
+// disk or a network file system may.
+std::FILE* FailingInput(const QByteArray& bytes) {
+    struct Input {
+        QByteArray bytes;
+        qsizetype read = 0;
+    };
+    cookie_io_functions_t functions{};
+    functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+        auto* input = static_cast<Input*>(cookie);
+        const auto n = std::min(static_cast<qsizetype>(size), input->bytes.size() - input->read);
+        if (n == 0) {
+            errno = EIO;
+            return -1;
+        }
+        std::memcpy(buffer, input->bytes.constData() + input->read, static_cast<std::size_t>(n));
+        input->read += n;
+        return n;
+    };
+    functions.close = [](void* cookie) {
+        delete static_cast<Input*>(cookie);
+        return 0;
+    };
+    return fopencookie(new Input{bytes}, "r", functions);
+}
+
+// Every file, folder and link below `root` (hidden ones too) as "name: bytes",
+// "name/" or "name -> target".
+QStringList Listing(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (it.fileInfo().isSymLink())
+            entries << name + " -> " + QDir(root).relativeFilePath(it.fileInfo().symLinkTarget());
+        else if (it.fileInfo().isDir())
+            entries << name + u'/';
+        else
+            entries << name + ": " + QString::fromUtf8(ReadBytes(path));
+    }
+    entries.sort();
+    return entries;
 }
 
 QList<QStringList> Records(const QString& csv) {
@@ -92,7 +154,19 @@ private slots:
     void reportsPerValve();
     void safeFileNames_data();
     void safeFileNames();
+    void uniqueFileNames_data();
+    void uniqueFileNames();
+    void repeatedTagsCostNoMore();
+    void bytesInCells_data();
+    void bytesInCells();
+    void readErrorStopsTheRun_data();
+    void readErrorStopsTheRun();
     void commandLine();
+    void outputIsNeverLost_data();
+    void outputIsNeverLost();
+    void failedWriteKeepsTheEarlierOutput();
+    void killedRunKeepsTheEarlierOutput();
+    void outputIntoAFifo();
 };
 
 void TestSchedule::csvRecords() {
@@ -330,6 +404,132 @@ void TestSchedule::safeFileNames() {
     QCOMPARE(QString::fromStdString(SafeFileName(tag.toStdString())), name);
 }
 
+void TestSchedule::uniqueFileNames_data() {
+    QTest::addColumn<QStringList>("reserved");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("repeats numbered")
+        << QStringList() << QStringList{"A", "A", "A"} << QStringList{"A", "A-2", "A-3"};
+    QTest::newRow("empty tags") << QStringList() << QStringList{"", "", ""}
+                                << QStringList{"valve", "valve-2", "valve-3"};
+    QTest::newRow("a tag that reads like a repeat")
+        << QStringList() << QStringList{"A", "A-2", "A", "A"} << QStringList{"A", "A-2", "A-3", "A-4"};
+    QTest::newRow("a repeat's name taken later")
+        << QStringList() << QStringList{"A", "A", "A-2"} << QStringList{"A", "A-2", "A-2-2"};
+    QTest::newRow("tags alike once made safe")
+        << QStringList() << QStringList{"V/1", "V_1", "V 1"} << QStringList{"V_1", "V_1-2", "V_1-3"};
+    QTest::newRow("reserved names passed over")
+        << QStringList{"A", "A-2"} << QStringList{"A", "B"} << QStringList{"A-3", "B"};
+}
+
+void TestSchedule::uniqueFileNames() {
+    QFETCH(QStringList, reserved);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, names);
+    UniqueFileNames unique;
+    for (const QString& name : reserved)
+        unique.Reserve(name.toStdString());
+    QStringList taken;
+    for (const QString& tag : tags)
+        taken << QString::fromStdString(unique.Take(tag.toStdString()));
+    QCOMPARE(taken, names);
+}
+
+// A schedule of empty tags, all "valve", must not slow down row by row.
+void TestSchedule::repeatedTagsCostNoMore() {
+    UniqueFileNames unique;
+    QElapsedTimer timer;
+    timer.start();
+    std::string last;
+    for (int i = 0; i < 30000; ++i)
+        last = unique.Take({});
+    QCOMPARE(last, std::string("valve-30000"));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+}
+
+// Whatever bytes a cell holds, its row is one whole record, the next row
+// follows it, the error quotes it on one line and the JSON stays UTF-8.
+void TestSchedule::bytesInCells_data() {
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QString>("tag");   // as JSON reads it back
+    QTest::addColumn<QString>("error"); // in the CSV and in the JSON
+    QTest::newRow("zero byte") << QByteArray("1\0 2", 4) << QString::fromUtf8("1\0 2", 4)
+                               << "flow: \"1\\x00 2\" is not a number";
+    QTest::newRow("line break and quote") << QByteArray("1\n\"2") << "1\n\"2"
+                                          << "flow: \"1\\n\"2\" is not a number";
+    QTest::newRow("Latin-1 byte") << QByteArray("V\xd6") << "V\uFFFD"
+                                  << "flow: \"V\\xD6\" is not a number";
+    QTest::newRow("terminal escape") << QByteArray("\x1b]0;x\x07") << "\x1b]0;x\x07"
+                                     << "flow: \"\\x1B]0;x\\x07\" is not a number";
+}
+
+void TestSchedule::bytesInCells() {
+    QFETCH(QByteArray, cell);
+    QFETCH(QString, tag);
+    QFETCH(QString, error);
+    const QByteArray quoted = '"' + QByteArray(cell).replace('"', "\"\"") + '"';
+    const QByteArray csv = "tag,flow\n" + quoted + ',' + quoted + "\nB,100\n";
+
+    const Outcome r = Run(csv);
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.bytes.contains(quoted.mid(1, quoted.size() - 2))); // the tag, byte for byte
+    const auto rows = Records(r.out);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[1].last(), error);
+    QCOMPARE(rows[2].first(), QStringLiteral("B"));
+    QCOMPARE(rows[2][2], QStringLiteral("Brenlow Tervex TX20"));
+
+    ScheduleOptions options;
+    options.json = true;
+    const Outcome json = Run(csv, options);
+    QCOMPARE(QString::fromUtf8(json.bytes).toUtf8(), json.bytes);
+    QJsonParseError parsed{};
+    const QJsonArray array = QJsonDocument::fromJson(json.bytes, &parsed).array();
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
+    QCOMPARE(array.size(), 2);
+    QCOMPARE(array[0].toObject()[QStringLiteral("tag")].toString(), tag);
+    QCOMPARE(array[0].toObject()[QStringLiteral("error")].toString(), error);
+    QCOMPARE(array[1].toObject()[QStringLiteral("tag")].toString(), QStringLiteral("B"));
+}
+
+// A read that fails part-way is no end of the schedule: the run stops with
+// exit code 2, and what it wrote up to there is whole.
+void TestSchedule::readErrorStopsTheRun_data() {
+    QTest::addColumn<bool>("json");
+    QTest::newRow("CSV") << false;
+    QTest::newRow("JSON") << true;
+}
+
+void TestSchedule::readErrorStopsTheRun() {
+    QFETCH(bool, json);
+    QByteArray csv = "tag,flow\n";
+    for (int i = 0; csv.size() < 200000; ++i)
+        csv += "V-" + QByteArray::number(i) + ",100\n";
+    ScheduleOptions options;
+    options.json = json;
+    const Outcome r = RunFrom(FailingInput(csv), options);
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.error.source == ScheduleError::Source::Schedule);
+    QCOMPARE(r.fileError, QStringLiteral("Input/output error"));
+
+    QStringList tags;
+    if (json) {
+        QJsonParseError parsed{};
+        for (const QJsonValue& row : QJsonDocument::fromJson(r.bytes, &parsed).array())
+            tags << row.toObject()[QStringLiteral("tag")].toString();
+        QCOMPARE(parsed.error, QJsonParseError::NoError);
+    } else {
+        const auto rows = Records(r.out);
+        QVERIFY(r.out.endsWith(u'\n'));
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            tags << rows[i].first();
+    }
+    QVERIFY(!tags.isEmpty());
+    QVERIFY(tags.size() < csv.count('\n') - 1);
+    for (qsizetype i = 0; i < tags.size(); ++i)
+        QCOMPARE(tags[i], QStringLiteral("V-%1").arg(i));
+}
+
 void TestSchedule::commandLine() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.csv"));
@@ -354,6 +554,173 @@ void TestSchedule::commandLine() {
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(!process.readAllStandardError().isEmpty());
+}
+
+// --output gets the results whole or not at all: an earlier file stays as it
+// was until a run has read every row, and nothing the run reads or writes
+// otherwise is ever replaced by it or by a report.
+void TestSchedule::outputIsNeverLost_data() {
+    QTest::addColumn<QStringList>("before");    // "name: bytes", "folder/" or "link -> target"
+    QTest::addColumn<QStringList>("arguments"); // run in that folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");   // without the program's name; empty: none
+    QTest::addColumn<QStringList>("after"); // "<results>": the results of the run
+
+    const QString schedule = QStringLiteral("valves.csv: tag,flow\nA,100\n");
+    const QString earlier = QStringLiteral("out.csv: earlier results");
+    const QString templateFile = QStringLiteral("template.htm: {recommended}");
+    const QString report = QStringLiteral("Brenlow Tervex TX20\r\n\r\n");
+    const QStringList run{"--schedule", "valves.csv", "--output"};
+    QTest::newRow("earlier output replaced") << QStringList{schedule, earlier} << run + QStringList{"out.csv"}
+                                             << 0 << "" << QStringList{schedule, "out.csv: <results>"};
+    QTest::newRow("output is the schedule")
+        << QStringList{schedule} << run + QStringList{"valves.csv"} << 2
+        << "--output: valves.csv is the schedule itself" << QStringList{schedule};
+    QTest::newRow("output is the schedule by another path")
+        << QStringList{schedule, "sub/"} << run + QStringList{"sub/../valves.csv"} << 2
+        << "--output: sub/../valves.csv is the schedule itself" << QStringList{schedule, "sub/"};
+    QTest::newRow("output is a link to the schedule")
+        << QStringList{schedule, "out.csv -> valves.csv"} << run + QStringList{"out.csv"} << 2
+        << "--output: out.csv is the schedule itself" << QStringList{schedule, "out.csv -> valves.csv"};
+    QTest::newRow("schedule that cannot be read")
+        << QStringList{"valves.csv: ", earlier} << run + QStringList{"out.csv"} << 2
+        << "valves.csv: the schedule is empty: it needs a header row" << QStringList{"valves.csv: ", earlier};
+    QTest::newRow("link at the output replaced, not followed")
+        << QStringList{schedule, "other.txt: keep", "out.csv -> other.txt"} << run + QStringList{"out.csv"}
+        << 0 << "" << QStringList{schedule, "other.txt: keep", "out.csv: <results>"};
+    QTest::newRow("output in a missing folder")
+        << QStringList{schedule} << run + QStringList{"missing/out.csv"} << 2
+        << "cannot write missing/out.csv: No such file or directory" << QStringList{schedule};
+    QTest::newRow("report named like the output")
+        << QStringList{schedule, templateFile, "reports/"}
+        << run + QStringList{"reports/A.htm", "--report-dir", "reports", "--template", "template.htm"} << 0
+        << ""
+        << QStringList{schedule, templateFile, "reports/", "reports/A.htm: <results>",
+                       "reports/A-2.htm: " + report};
+    QTest::newRow("report named like the schedule")
+        << QStringList{templateFile, "reports/", "reports/A.htm: tag,flow\nA,100\n"}
+        << QStringList{"--schedule",   "reports/A.htm", "--output",   "out.csv",
+                       "--report-dir", "reports",       "--template", "template.htm"}
+        << 0 << ""
+        << QStringList{templateFile, "reports/", "reports/A.htm: tag,flow\nA,100\n",
+                       "reports/A-2.htm: " + report, "out.csv: <results>"};
+}
+
+void TestSchedule::outputIsNeverLost() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    for (const QString& entry : before) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(folder.mkpath(entry));
+        else if (const qsizetype arrow = entry.indexOf(QStringLiteral(" -> ")); arrow > 0)
+            QVERIFY(QFile::link(entry.mid(arrow + 4), folder.filePath(entry.left(arrow))));
+        else
+            WriteBytes(folder.filePath(entry.section(QStringLiteral(": "), 0, 0)),
+                       entry.section(QStringLiteral(": "), 1).toUtf8());
+    }
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             message.isEmpty() ? QString() : "tervex-size: " + message + u'\n');
+
+    QStringList listing = Listing(dir.path());
+    static const QRegularExpression results(QStringLiteral(": tag,units,recommended,.*\nA,metric,.*$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    listing.replaceInStrings(results, QStringLiteral(": <results>"));
+    after.sort();
+    QCOMPARE(listing, after);
+}
+
+// A disk that fills up part-way leaves the earlier results, and no part of
+// the new ones.
+void TestSchedule::failedWriteKeepsTheEarlierOutput() {
+    QTemporaryDir dir;
+    QByteArray csv = "tag,flow\n";
+    for (int i = 0; i < 1000; ++i)
+        csv += "V-" + QByteArray::number(i) + ",100\n";
+    WriteBytes(dir.filePath(QStringLiteral("valves.csv")), csv);
+    WriteBytes(dir.filePath(QStringLiteral("out.csv")), "earlier results");
+    const QStringList before = Listing(dir.path());
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    // Files may grow to 64 KiB, far short of the results.
+    process.setChildProcessModifier([] {
+        const rlimit limit{1 << 16, 1 << 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(QStringLiteral(TERVEX_SIZE_EXE),
+                  {QStringLiteral("--schedule"), QStringLiteral("valves.csv"), QStringLiteral("--output"),
+                   QStringLiteral("out.csv")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("tervex-size: cannot write out.csv: File too large\n"));
+    QCOMPARE(Listing(dir.path()), before);
+}
+
+// Killed part-way, a run leaves the earlier results under their name; the
+// rows it had written are only in a hidden file beside them.
+void TestSchedule::killedRunKeepsTheEarlierOutput() {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath(QStringLiteral("out.csv")), "earlier results");
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TERVEX_SIZE_EXE), {QStringLiteral("--schedule"), QStringLiteral("-"),
+                                                    QStringLiteral("--output"), QStringLiteral("out.csv")});
+    QVERIFY(process.waitForStarted());
+    QByteArray rows = "tag,flow\n";
+    for (int i = 0; i < 10000; ++i) // more rows than one read takes, more results than one write
+        rows += "V-" + QByteArray::number(i) + ",100\n";
+    process.write(rows);
+    const auto written = [&dir] {
+        const QFileInfoList files =
+            QDir(dir.path()).entryInfoList({QStringLiteral(".out.csv.*")}, QDir::Hidden | QDir::Files);
+        return !files.isEmpty() && files.first().size() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written(), 10000); // and the run waits for more rows
+    process.kill();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("out.csv"))), QByteArray("earlier results"));
+}
+
+// A FIFO holds nothing to keep: the results go straight into it, and it
+// stays a FIFO for whatever reads it.
+void TestSchedule::outputIntoAFifo() {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath(QStringLiteral("valves.csv")), "tag,flow\nA,100\n");
+    const QString fifo = dir.filePath(QStringLiteral("results"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    QVERIFY(reader.waitForStarted());
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TERVEX_SIZE_EXE),
+                  {QStringLiteral("--schedule"), QStringLiteral("valves.csv"), QStringLiteral("--output"),
+                   QStringLiteral("results")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    if (!reader.waitForFinished(5000))
+        reader.kill(); // nothing was written into the FIFO
+    QVERIFY(reader.readAllStandardOutput().startsWith("tag,units,recommended,"));
+    struct stat status {};
+    QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        (QStringList{QStringLiteral("results"), QStringLiteral("valves.csv")}));
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

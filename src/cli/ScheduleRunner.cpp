@@ -14,7 +14,9 @@
 #include "ValveChart.h"
 #include "WaterNotes.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -155,6 +157,29 @@ void WriteRowFiles(const ScheduleOptions& options, RowResult& row, UniqueFileNam
     }
 }
 
+// The output, written with fwrite because a cell may hold a zero byte; the
+// first write that fails stops the run with its reason.
+class Output {
+public:
+    explicit Output(std::FILE* file) : file_(file) {}
+
+    bool Write(std::string_view text) {
+        if (error_ == 0 && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+            error_ = errno != 0 ? errno : EIO;
+        return error_ == 0;
+    }
+    bool Flush() {
+        if (error_ == 0 && std::fflush(file_) != 0)
+            error_ = errno != 0 ? errno : EIO;
+        return error_ == 0;
+    }
+    int Error() const { return error_; }
+
+private:
+    std::FILE* file_;
+    int error_ = 0;
+};
+
 class Progress {
 public:
     explicit Progress(bool enabled) : enabled_(enabled), start_(Clock::now()), last_(start_) {}
@@ -186,37 +211,44 @@ private:
 
 } // namespace
 
-int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, std::string& fileError) {
+int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, ScheduleError& error) {
     CsvReader reader(in);
+    const auto unreadable = [&reader, &error](std::string reason) {
+        error = {ScheduleError::Source::Schedule,
+                 reader.ReadError() != 0 ? std::strerror(reader.ReadError()) : std::move(reason)};
+        return 2;
+    };
     std::vector<std::string> fields;
-    if (!reader.Next(fields)) {
-        fileError = "the schedule is empty: it needs a header row";
-        return 2;
-    }
-    if (reader.Malformed()) {
-        fileError = "the header row has a quoted field that is not closed";
-        return 2;
-    }
-    const auto columns = ReadScheduleHeader(fields, fileError);
+    if (!reader.Next(fields) || reader.ReadError() != 0)
+        return unreadable("the schedule is empty: it needs a header row");
+    if (reader.Malformed())
+        return unreadable("the header row has a quoted field that is not closed");
+    std::string headerError;
+    const auto columns = ReadScheduleHeader(fields, headerError);
     if (!columns)
-        return 2;
+        return unreadable(std::move(headerError));
 
+    UniqueFileNames usedNames;
+    for (const std::string& name : options.reservedNames)
+        usedNames.Reserve(name);
+    Output output(out);
     CsvWriter csv;
     JsonWriter json;
     if (options.json) {
-        std::fputs("[", out);
+        output.Write("[");
     } else {
         for (const char* column : kOutputColumns)
             csv.Field(column);
-        std::fputs(csv.EndRecord().c_str(), out);
+        output.Write(csv.EndRecord());
     }
 
     long rows = 0;
     long failed = 0;
     Progress progress(options.progress);
-    UniqueFileNames usedNames;
     ScheduleRow valve;
-    while (reader.Next(fields)) {
+    while (output.Error() == 0 && reader.Next(fields)) {
+        if (reader.ReadError() != 0)
+            break; // the record is torn where the read failed
         if (fields.size() == 1 && IsBlankCell(fields[0]) && !reader.Malformed())
             continue; // blank line
         ++rows;
@@ -240,17 +272,26 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, s
         if (options.json) {
             json = JsonWriter();
             WriteJsonRow(json, row);
-            std::fputs(rows == 1 ? "\n" : ",\n", out);
-            std::fputs(json.Str().c_str(), out);
+            output.Write(rows == 1 ? "\n" : ",\n");
+            output.Write(json.Str());
         } else {
             csv.Clear();
             WriteCsvRow(csv, row);
-            std::fputs(csv.EndRecord().c_str(), out);
+            output.Write(csv.EndRecord());
         }
         progress.Tick(rows);
     }
-    if (options.json)
-        std::fputs(rows > 0 ? "\n]\n" : "]\n", out);
     progress.Done(rows);
+    // On a read error what was written stays well-formed; the exit code and
+    // the message say that it is not the whole schedule.
+    if (options.json)
+        output.Write(rows > 0 ? "\n]\n" : "]\n");
+    output.Flush();
+    if (output.Error() != 0) {
+        error = {ScheduleError::Source::Output, std::strerror(output.Error())};
+        return 2;
+    }
+    if (reader.ReadError() != 0)
+        return unreadable({});
     return failed > 0 ? 1 : 0;
 }

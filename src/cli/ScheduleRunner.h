@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 class unitscheme;
 struct PdfModule;
@@ -27,8 +28,20 @@ struct ScheduleOptions {
     const PdfModule* pdf = nullptr; // draws them
     // Told of every valve once its files are written; `row` is as the schedule gave it.
     std::function<void(const std::string& tag, const ScheduleRow& row, const SizedRow& sized)> onValve;
+    // Names that no report or data sheet may take, without their extension:
+    // files in their folders that the run reads or writes otherwise.
+    std::vector<std::string> reservedNames;
+};
+
+// Why a run stopped short.
+struct ScheduleError {
+    enum class Source { Schedule, Output };
+    Source source = Source::Schedule;
+    std::string reason; // "the schedule is empty: ...", "No space left on device"
 };
 
 // Exit codes: 0 every row sized, 1 some row failed, 2 the schedule could not
-// be read (then `fileError` says why and nothing further is written).
-int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, std::string& fileError);
+// be read or the results could not be written (then `error` says why). A
+// schedule that cannot be read past its header row stops the run there:
+// the rows before stay written, and the JSON array is closed.
+int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, ScheduleError& error);

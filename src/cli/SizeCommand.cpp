@@ -1,9 +1,12 @@
 #include "SizeCommand.h"
 
 #include "DesignCase.h"
+#include "FileIdentity.h"
 #include "JsonWriter.h"
 #include "PdfModule.h"
+#include "PrintableText.h"
 #include "ReportGenerator.h"
+#include "SafeFileWriter.h"
 #include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
 #include "SizeCase.h"
@@ -13,13 +16,45 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
-void PrintLine(FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fputc('\n', stream);
+constexpr const char* kProgramPrefix = "tervex-size: ";
+
+// Nothing when the line was written, else why not.
+std::optional<std::string> PrintLine(FILE* stream, const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() || std::fputc('\n', stream) == EOF ||
+        std::fflush(stream) != 0)
+        return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
+bool IsStandardStream(const std::string& path) {
+    return path.empty() || path == "-";
+}
+
+// Names no report or data sheet may take: those of the other files the run
+// reads or writes (results, schedule, template, schedule document) where they
+// lie in the folder the per-valve files go to.
+std::vector<std::string> ReservedValveFileNames(const SizeOptions& o) {
+    const std::pair<const std::optional<std::string>*, std::string_view> folders[] = {{&o.reportDir, ".htm"},
+                                                                                      {&o.pdfDir, ".pdf"}};
+    const std::string* const files[] = {&o.outputPath, &*o.schedulePath, &o.templatePath,
+                                        o.pdfPath ? &*o.pdfPath : nullptr};
+    std::vector<std::string> reserved;
+    for (const auto& [folder, extension] : folders) {
+        for (const std::string* path : files) {
+            if (!*folder || path == nullptr || IsStandardStream(*path))
+                continue;
+            for (const std::string& name : NamesInFolder(*path, **folder)) {
+                if (name.size() > extension.size() && name.ends_with(extension))
+                    reserved.push_back(name.substr(0, name.size() - extension.size()));
+            }
+        }
+    }
+    return reserved;
 }
 
 int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
@@ -38,6 +73,7 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
         options.company = o.company;
         options.pdf = pdf;
     }
+    options.reservedNames = ReservedValveFileNames(o);
     std::optional<ScheduleDocumentWriter> document;
     if (o.pdfPath) {
         document.emplace(*o.scheme, o.company);
@@ -48,38 +84,60 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
 
     const std::string& schedulePath = *o.schedulePath;
     std::FILE* in = schedulePath == "-" ? stdin : std::fopen(schedulePath.c_str(), "rb");
-    if (in == nullptr)
-        return Fail(false,
-                    "tervex-size: cannot read the schedule " + schedulePath + ": " + std::strerror(errno),
+    if (in == nullptr) {
+        return Fail(o.json,
+                    "cannot read the schedule " + PrintablePath(schedulePath) + ": " + std::strerror(errno),
                     kExitUsage);
-    std::FILE* out = stdout;
-    if (!o.outputPath.empty() && o.outputPath != "-") {
-        out = std::fopen(o.outputPath.c_str(), "wb");
-        if (out == nullptr)
-            return Fail(false, "tervex-size: cannot write " + o.outputPath + ": " + std::strerror(errno),
-                        kExitUsage);
     }
-    static char buffer[1 << 16];
-    std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+    const auto closeInput = [in] {
+        if (in != stdin)
+            std::fclose(in);
+    };
 
-    std::string fileError;
-    const int code = RunSchedule(in, out, options, fileError);
-    if (in != stdin)
-        std::fclose(in);
-    const bool written = std::fflush(out) == 0 && (out == stdout || std::fclose(out) == 0);
-    if (code == kExitUsage)
-        return Fail(false, "tervex-size: " + schedulePath + ": " + fileError, kExitUsage);
-    if (!written) {
-        return Fail(false,
-                    "tervex-size: cannot write " +
-                        (o.outputPath.empty() ? std::string("the results") : o.outputPath),
-                    kExitUsage);
+    // Replacing the schedule would lose it, whatever went into its place.
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--output", &o.outputPath}, {"--pdf", o.pdfPath ? &*o.pdfPath : nullptr}};
+    for (const auto& [option, path] : outputs) {
+        if (path != nullptr && !IsStandardStream(*path) && IsSameFile(::fileno(in), *path)) {
+            closeInput();
+            return Fail(o.json, std::string(option) + ": " + PrintablePath(*path) + " is the schedule itself",
+                        kExitUsage);
+        }
     }
+
+    std::optional<SafeFileWriter> file;
+    std::FILE* out = stdout;
+    const std::string outputName =
+        IsStandardStream(o.outputPath) ? "the results" : PrintablePath(o.outputPath);
+    if (!IsStandardStream(o.outputPath)) {
+        file.emplace(o.outputPath);
+        if (!file->IsOpen()) {
+            closeInput();
+            return Fail(o.json, "cannot write " + outputName + ": " + file->Error(), kExitUsage);
+        }
+        out = file->Stream();
+    } else {
+        static char buffer[1 << 16];
+        std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+    }
+
+    ScheduleError error;
+    const int code = RunSchedule(in, out, options, error);
+    closeInput();
+    if (code == kExitUsage) {
+        // Whatever was written to a file goes with the file; an earlier one stays.
+        file.reset();
+        if (error.source == ScheduleError::Source::Output)
+            return Fail(o.json, "cannot write " + outputName + ": " + error.reason, kExitUsage);
+        return Fail(o.json, PrintablePath(schedulePath) + ": " + error.reason, kExitUsage);
+    }
+    if (file && !file->Commit())
+        return Fail(o.json, "cannot write " + outputName + ": " + file->Error(), kExitUsage);
     if (document) {
         try {
             document->Write(*o.pdfPath, o.pageSize, *pdf);
         } catch (const ReportError& error) {
-            return Fail(false, std::string("tervex-size: ") + error.what(), kExitFailed);
+            return Fail(o.json, error.what(), kExitFailed);
         }
     }
     return code;
@@ -125,14 +183,13 @@ int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
     }
 
     const SizeOutput output{run, *o.scheme, listing, o.listing};
-    PrintLine(stdout, o.json ? FormatJson(output) : FormatText(output));
-    return 0;
+    return PrintOutput(o.json, o.json ? FormatJson(output) : FormatText(output));
 }
 
 } // namespace
 
 int Fail(bool json, const std::string& message, int code) {
-    PrintLine(stderr, message);
+    PrintLine(stderr, kProgramPrefix + message);
     if (json) {
         JsonWriter writer;
         writer.BeginObject();
@@ -144,8 +201,14 @@ int Fail(bool json, const std::string& message, int code) {
     return code;
 }
 
+int PrintOutput(bool json, const std::string& text) {
+    if (const auto failed = PrintLine(stdout, text))
+        return Fail(json, "cannot write the results: " + *failed, kExitUsage);
+    return 0;
+}
+
 int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf) {
     if ((options.pdfPath || options.pdfDir) && pdf == nullptr)
-        return Fail(options.json, "tervex-size: PDF drawing is not loaded", kExitFailed);
+        return Fail(options.json, "PDF drawing is not loaded", kExitFailed);
     return options.schedulePath ? RunScheduleCommand(options, pdf) : RunSingleCase(options, pdf);
 }

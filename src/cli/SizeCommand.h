@@ -6,12 +6,17 @@ struct PdfModule;
 struct SizeOptions;
 
 inline constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
-inline constexpr int kExitUsage = 2;  // bad command line, bad number, unreadable schedule
+inline constexpr int kExitUsage = 2;  // bad command line, bad number, unreadable schedule, failed output
 
 // Sizes the case or the schedule the options describe and prints the result;
 // the process's exit code. PDFs are drawn by `pdf`, loaded when they are asked for.
 int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf = nullptr);
 
-// Reports an error: the message on stderr, and as {"error": ...} on stdout
-// for JSON output. Returns `code`.
+// Reports an error: the message on stderr as one line that starts with the
+// program's name, and as {"error": ...} on stdout for JSON output. Returns
+// `code`.
 int Fail(bool json, const std::string& message, int code);
+
+// Prints `text` and a line feed on stdout: 0, or kExitUsage with the reason
+// when it could not be written.
+int PrintOutput(bool json, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "EUnit.h"
 #include "NumberText.h"
+#include "PrintableText.h"
 #include "UnitScheme.h"
 
 #include <QCommandLineParser>
@@ -32,7 +33,7 @@ QString EntryHelp(const EntrySpec& spec) {
 
 } // namespace
 
-std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& arguments) {
+std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Sizes a three-port temperature control valve that mixes a hot and a cold supply and recommends "
@@ -82,11 +83,14 @@ std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& argume
             "Size every valve of a CSV schedule (a header row; columns tag, units and the option names "
             "above, e.g. cold-pressure; a missing column or empty cell takes the default) and write one "
             "result row per valve. Exit code 0 when every row sized, 1 when a row failed, 2 when the "
-            "file cannot be read."),
+            "file cannot be read or the results cannot be written."),
         QStringLiteral("file"));
-    const QCommandLineOption outputOption(QStringLiteral("output"),
-                                          QStringLiteral("With --schedule: write the results to this file."),
-                                          QStringLiteral("file"));
+    const QCommandLineOption outputOption(
+        QStringLiteral("output"),
+        QStringLiteral(
+            "With --schedule: write the results to this file, which is replaced only once every row "
+            "has been read."),
+        QStringLiteral("file"));
     const QCommandLineOption reportDirOption(
         QStringLiteral("report-dir"),
         QStringLiteral(
@@ -117,20 +121,40 @@ std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& argume
     parser.addOption(pdfDirOption);
     parser.addOption(pageSizeOption);
 
-    if (!parser.parse(arguments))
-        return UsageError{"tervex-size: " + parser.errorText().toStdString() + " (see --help)"};
+    if (!parser.parse(arguments)) {
+        // The toolkit's message quotes what was typed; allow for its own words.
+        return UsageError{PrintableText(parser.errorText().toStdString(), 2 * kShownCharacters) +
+                              " (see --help)",
+                          WantsJson(arguments)};
+    }
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        return Information{parser.helpText().chopped(1).toStdString()}; // the line feed is the printer's
+    if (parser.isSet(QStringLiteral("version"))) {
+        return Information{
+            (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion())
+                .toStdString()};
+    }
 
     SizeOptions options;
     options.json = parser.isSet(jsonOption);
     options.listing = parser.isSet(listingOption);
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError{"tervex-size: unexpected argument \"" +
-                              parser.positionalArguments().first().toStdString() + "\" (see --help)",
+        return UsageError{"unexpected argument \"" +
+                              PrintableText(parser.positionalArguments().first().toStdString()) +
+                              "\" (see --help)",
                           options.json};
+    }
+    const std::pair<const QCommandLineOption*, const char*> named[] = {
+        {&reportOption, "file"},   {&templateOption, "file"}, {&scheduleOption, "file"},
+        {&outputOption, "file"},   {&pdfOption, "file"},      {&reportDirOption, "folder"},
+        {&pdfDirOption, "folder"},
+    };
+    for (const auto& [option, what] : named) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            return UsageError{"--" + option->names().first().toStdString() + ": the " + what +
+                                  " name is missing",
+                              options.json};
+        }
     }
     const std::string unitsName = parser.value(unitsOption).toStdString();
     options.scheme = ResolveScheme(unitsName);
@@ -182,7 +206,8 @@ std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& argume
         const std::string name = parser.value(pageSizeOption).toStdString();
         const std::optional<SheetPageSize> size = ParseSheetPageSize(name);
         if (!size)
-            return UsageError{"--page-size: unknown page size \"" + name + "\" (A4 or Letter)", options.json};
+            return UsageError{"--page-size: unknown page size \"" + PrintableText(name) + "\" (A4 or Letter)",
+                              options.json};
         options.pageSize = *size;
     }
     return options;
@@ -196,6 +221,16 @@ bool WantsPdf(const QStringList& arguments) {
             if (argument == option || argument.startsWith(option + u'='))
                 return true;
         }
+    }
+    return false;
+}
+
+bool WantsJson(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument == QStringLiteral("--json"))
+            return true;
     }
     return false;
 }

@@ -24,7 +24,7 @@ struct SizeOptions {
     std::string templatePath;                                    // absolute
     CompanyTexts company;                                        // the date defaults to today
     std::optional<std::string> schedulePath;                     // "-": standard input
-    std::string outputPath;                                      // empty or "-": standard output
+    std::string outputPath;                                      // empty (not given) or "-": standard output
     std::optional<std::string> reportDir;                        // absolute
     std::optional<std::string> pdfPath;                          // absolute
     std::optional<std::string> pdfDir;                           // absolute
@@ -34,12 +34,19 @@ struct SizeOptions {
 // Whether the command line asks for a PDF, judged before it is parsed: drawing
 // needs a GUI application, which plain sizing does without.
 bool WantsPdf(const QStringList& arguments);
+// Whether it asks for JSON, judged without parsing it, so that an error that
+// stops the parsing still reaches a script as JSON.
+bool WantsJson(const QStringList& arguments);
 
-// The command line could not be taken: why, and the exit code.
+// The command line could not be taken, and why.
 struct UsageError {
     std::string message;
     bool json = false; // --json was given, so the error goes out as JSON too
 };
 
-// Prints the help or the version and ends the process when asked for them.
-std::variant<SizeOptions, UsageError> ParseSizeOptions(const QStringList& arguments);
+// --help or --version: the text to print, without its last line feed.
+struct Information {
+    std::string text;
+};
+
+std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStringList& arguments);

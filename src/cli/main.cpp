@@ -35,7 +35,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[], const
     std::string error;
     pdf = LoadPdfModule(error);
     if (pdf == nullptr) {
-        std::fprintf(stderr, "tervex-size: cannot draw PDF files: %s\n", error.c_str());
+        Fail(WantsJson(arguments), "cannot draw PDF files: " + error, kExitFailed);
         return nullptr;
     }
     defaultHandler = qInstallMessageHandler(QuietHandler);
@@ -56,5 +56,7 @@ int main(int argc, char* argv[]) {
     auto parsed = ParseSizeOptions(QCoreApplication::arguments());
     if (const auto* usage = std::get_if<UsageError>(&parsed))
         return Fail(usage->json, usage->message, kExitUsage);
+    if (const auto* information = std::get_if<Information>(&parsed))
+        return PrintOutput(false, information->text);
     return RunSizeCommand(std::get<SizeOptions>(parsed), pdf);
 }
