@@ -9,7 +9,7 @@
 // a desktop that has no program to open documents or addresses.
 class RecordingShell : public DesktopShell {
 public:
-    void SetFolders(const QString& programFolder, const QString& reportFolder) override {
+    void SetFolders(const QString& programFolder, const QByteArray& reportFolder) override {
         this->programFolder = programFolder;
         this->reportFolder = reportFolder;
     }
@@ -26,7 +26,7 @@ public:
     }
 
     QString programFolder;
-    QString reportFolder;
+    QByteArray reportFolder;
     QStringList requests;
     bool opens = true;
 };

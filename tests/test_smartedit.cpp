@@ -115,6 +115,8 @@ void TestSmartEdit::commitOnRead_data() {
                                              << "1,5" << 4.0 << "4.00";
     QTest::newRow("beyond a double") << "Pressure" << 16.0 << "4"
                                      << "1e400" << 4.0 << "4.00";
+    QTest::newRow("twenty-digit exponent") << "Pressure" << 16.0 << "4"
+                                           << "1e99999999999999999999" << 4.0 << "4.00";
     QTest::newRow("exponent") << "Pressure" << 16.0 << "4"
                               << "1e1" << 10.0 << "10.00";
     QTest::newRow("blanks around") << "Pressure" << 16.0 << "4"

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -35,8 +36,10 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +122,9 @@ private slots:
     void exitEndsTheProgram();
     void reportIsWrittenThenOpened();
     void reportFolderThatCannotBeWritten();
+    void reportFolderNotInUtf8();
+    void noDisplay_data();
+    void noDisplay();
 
 private:
     void Start();
@@ -804,22 +810,36 @@ void TestWindow::operatingNotes() {
 void TestWindow::reportFolder_data() {
     QTest::addColumn<std::optional<QByteArray>>("temp");
     QTest::addColumn<std::optional<QByteArray>>("tmpdir");
-    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("folder");
     QTest::addColumn<bool>("enabled");
 
     const std::optional<QByteArray> unset;
-    QTest::newRow("TEMP set") << std::optional<QByteArray>("/srv/reports") << unset << "/srv/reports" << true;
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    QTest::newRow("TEMP set") << std::optional<QByteArray>("/srv/reports") << unset
+                              << QByteArray("/srv/reports") << true;
     QTest::newRow("TEMP unset, TMPDIR set")
-        << unset << std::optional<QByteArray>("/var/tmp/") << "/var/tmp" << true;
-    QTest::newRow("TEMP unset, TMPDIR unset") << unset << unset << "/tmp" << true;
+        << unset << std::optional<QByteArray>("/var/tmp/") << QByteArray("/var/tmp") << true;
+    QTest::newRow("TEMP unset, TMPDIR unset") << unset << unset << QByteArray("/tmp") << true;
+    QTest::newRow("TEMP unset, TMPDIR missing")
+        << unset << std::optional<QByteArray>("/nonexistent/tmp") << QByteArray("/tmp") << true;
+    QTest::newRow("TEMP unset, TMPDIR a file")
+        << unset << std::optional<QByteArray>("/etc/passwd") << QByteArray("/tmp") << true;
     QTest::newRow("TEMP empty") << std::optional<QByteArray>("") << std::optional<QByteArray>("/var/tmp")
-                                << "" << false;
+                                << QByteArray() << false;
+    // Relative to the folder the program started in, not to the program
+    // folder, where the opener and the scripts run.
+    QTest::newRow("TEMP relative") << std::optional<QByteArray>("reports") << unset << here + "/reports"
+                                   << true;
+    QTest::newRow("TEMP relative, upwards")
+        << std::optional<QByteArray>("./a/../reports/") << unset << here + "/reports/" << true;
+    QTest::newRow("TEMP not UTF-8") << std::optional<QByteArray>("/srv/r\xe9ports") << unset
+                                    << QByteArray("/srv/r\xe9ports") << true;
 }
 
 void TestWindow::reportFolder() {
     QFETCH(std::optional<QByteArray>, temp);
     QFETCH(std::optional<QByteArray>, tmpdir);
-    QFETCH(QString, folder);
+    QFETCH(QByteArray, folder);
     QFETCH(bool, enabled);
 
     const EnvironmentOverride tempOverride("TEMP", temp);
@@ -829,6 +849,8 @@ void TestWindow::reportFolder() {
     QCOMPARE(form_->TempFolder(), folder);
     QCOMPARE(form_->ReportsEnabled(), enabled);
     QCOMPARE(shell_->reportFolder, folder);
+    if (enabled)
+        QVERIFY2(form_->ReportPath().startsWith(u'/'), qPrintable(form_->ReportPath()));
     const QStringList expected =
         enabled ? QStringList()
                 : QStringList{QStringLiteral("No TEMP path defined.\nReports will be disabled")};
@@ -904,9 +926,12 @@ void TestWindow::desktopOpener() {
         QVERIFY(write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + record));
     const EnvironmentOverride path("PATH", QFile::encodeName(bin));
     const EnvironmentOverride logPath("TERVEX_TEST_LOG", QFile::encodeName(log));
+    const EnvironmentOverride temp("TEMP", qgetenv("TEMP")); // the shell sets it for what it starts
 
     QtDesktopShell shell;
-    shell.SetFolders(programFolder, root.path());
+    // A folder name need not be UTF-8; the scripts must get it as it is.
+    const QByteArray reportFolder = QFile::encodeName(root.path()) + "/r\xe9ports";
+    shell.SetFolders(programFolder, reportFolder);
     received.replace(QStringLiteral("%1"), programFolder);
     bool started = true;
     if (request == QLatin1String("document"))
@@ -920,8 +945,7 @@ void TestWindow::desktopOpener() {
     QCOMPARE(started, expectStart);
     const auto lines = [&log] {
         QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n')
-                                              : QStringList();
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
     };
     if (!expectStart) {
         QTest::qWait(100);
@@ -929,10 +953,10 @@ void TestWindow::desktopOpener() {
         return;
     }
     // Scripts find the report folder in TEMP.
-    QStringList expected{QDir::cleanPath(programFolder), QStringLiteral("TEMP=") + root.path()};
+    QList<QByteArray> expected{QFile::encodeName(QDir::cleanPath(programFolder)), "TEMP=" + reportFolder};
     if (!received.isEmpty())
-        expected << received;
-    expected << QString();
+        expected << received.toUtf8();
+    expected << QByteArray();
     QTRY_COMPARE(lines(), expected);
 }
 
@@ -1016,6 +1040,51 @@ void TestWindow::reportFolderThatCannotBeWritten() {
     QTimer::singleShot(kReportOpenDelayMs, &pastTheDelay, &QEventLoop::quit);
     pastTheDelay.exec();
     QCOMPARE(shell_->requests, QStringList());
+}
+
+void TestWindow::reportFolderNotInUtf8() {
+    const QByteArray folder = QFile::encodeName(reportDir_->path()) + "/r\xe9ports";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const EnvironmentOverride tempOverride("TEMP", folder);
+    Start();
+    Press("Button1");
+    Press("btReport");
+
+    QCOMPARE(messages_->errors, QStringList());
+    QVERIFY(std::filesystem::is_regular_file(folder.toStdString() + "/report.htm"));
+}
+
+// Without a display that answers, the program says so in one line rather
+// than with the toolkit's trace and an abort.
+void TestWindow::noDisplay_data() {
+    QTest::addColumn<QStringList>("environment"); // "NAME=value", or "NAME" to unset it
+    const QStringList noWayland{"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QTest::newRow("no display") << QStringList{"DISPLAY"} + noWayland;
+    QTest::newRow("a display that does not answer") << QStringList{"DISPLAY=:4093"} + noWayland;
+    QTest::newRow("a display name that names none") << QStringList{"DISPLAY=nowhere"} + noWayland;
+    QTest::newRow("X asked for, a display that does not answer")
+        << QStringList{"DISPLAY=:4093", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
+}
+
+void TestWindow::noDisplay() {
+    QFETCH(QStringList, environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment) {
+        if (setting.contains(u'='))
+            variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        else
+            variables.remove(setting);
+    }
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(QStringLiteral(TERVEX_EXE), QStringList());
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(
+        QString::fromUtf8(process.readAllStandardError()),
+        QStringLiteral("tervex: no display found. Run it on a desktop, under xvfb-run, or use tervex-size "
+                       "for the same sizing without a window.\n"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,6 +1,9 @@
 tervex_add_test(test_smartedit SOURCES test_smartedit.cpp LIBS tervex_controls)
 tervex_add_test(test_window SOURCES test_window.cpp LIBS tervex_app)
 set_target_properties(test_smartedit test_window PROPERTIES AUTOMOC ON)
+# The real program, started where no display answers.
+target_compile_definitions(test_window PRIVATE TERVEX_EXE="$<TARGET_FILE:tervex>")
+add_dependencies(test_window tervex)
 # The window finds its report template beside the program, and the tests run
 # from the same folder.
 if(TARGET tervex_data)

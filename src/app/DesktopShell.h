@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the window hands to the desktop: documents, web addresses and the
@@ -8,8 +9,9 @@
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
-    // Scripts find the report folder in TEMP.
-    virtual void SetFolders(const QString& programFolder, const QString& reportFolder) = 0;
+    // Scripts find the report folder in TEMP, byte for byte as the file
+    // system names it.
+    virtual void SetFolders(const QString& programFolder, const QByteArray& reportFolder) = 0;
     // False when no program could be started to open it, so the user can be
     // told where it is; what the opener does after starting is not known.
     virtual bool OpenDocument(const QString& path) = 0;

@@ -7,9 +7,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-void QtDesktopShell::SetFolders(const QString& programFolder, const QString& reportFolder) {
+void QtDesktopShell::SetFolders(const QString& programFolder, const QByteArray& reportFolder) {
     programFolder_ = programFolder;
-    reportFolder_ = reportFolder;
+    // What is started inherits it from here: a process environment made in
+    // the toolkit holds text, which would change a name that is not UTF-8.
+    qputenv("TEMP", reportFolder);
 }
 
 bool QtDesktopShell::OpenDocument(const QString& path) {
@@ -62,8 +64,5 @@ bool QtDesktopShell::Start(const QString& program, const QStringList& arguments)
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(programFolder_);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TEMP"), reportFolder_);
-    process.setProcessEnvironment(environment);
     return process.startDetached();
 }

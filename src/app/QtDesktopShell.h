@@ -8,7 +8,7 @@ class QUrl;
 
 class QtDesktopShell : public DesktopShell {
 public:
-    void SetFolders(const QString& programFolder, const QString& reportFolder) override;
+    void SetFolders(const QString& programFolder, const QByteArray& reportFolder) override;
     bool OpenDocument(const QString& path) override;
     bool OpenAddress(const QString& address) override;
     void RunScript(const QString& baseName) override;
@@ -18,5 +18,4 @@ private:
     bool Start(const QString& program, const QStringList& arguments) const;
 
     QString programFolder_;
-    QString reportFolder_;
 };

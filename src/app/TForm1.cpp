@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QLocale>
@@ -42,12 +43,32 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The system's folder for temporary files, or /tmp where TMPDIR names none
+// that can be written.
+QByteArray SystemTempFolder() {
+    const QString folder = QDir::tempPath();
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isWritable() ? QFile::encodeName(folder)
+                                                                  : QByteArrayLiteral("/tmp");
+}
+
+// A folder name relative to the working folder, made absolute; as it is
+// where there is no working folder any more.
+QByteArray AbsoluteFolder(const QByteArray& folder) {
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (folder.startsWith('/') || error)
+        return folder;
+    return QByteArray::fromStdString((here / folder.toStdString()).lexically_normal().string());
+}
 
 constexpr int kClientWidth = 710;
 constexpr int kClientHeight = 531;
@@ -326,21 +347,29 @@ void TForm1::FormCreate() {
     programFolder_ = programPath.left(programPath.lastIndexOf(u'/') + 1);
 
     // Linux desktops rarely set TEMP; only a TEMP set to nothing is taken as
-    // the user switching reports off.
+    // the user switching reports off. The folder is kept as the file system
+    // names it, which need not be UTF-8, and made absolute once: the opener
+    // and the scripts run in the program folder.
     if (!qEnvironmentVariableIsSet("TEMP")) {
-        tempFolder_ = QDir::tempPath();
+        tempFolder_ = SystemTempFolder();
         reportsEnabled_ = true;
     } else {
-        tempFolder_ = qEnvironmentVariable("TEMP");
-        reportsEnabled_ = !tempFolder_.isEmpty();
+        const QByteArray temp = qgetenv("TEMP");
+        reportsEnabled_ = !temp.isEmpty();
         if (!reportsEnabled_)
             messages_.ShowMessage(QStringLiteral("No TEMP path defined.\nReports will be disabled"));
+        else
+            tempFolder_ = AbsoluteFolder(temp);
     }
     shell_.SetFolders(programFolder_, tempFolder_);
 }
 
+std::string TForm1::ReportFileName() const {
+    return (std::filesystem::path(tempFolder_.toStdString()) / "report.htm").lexically_normal().string();
+}
+
 QString TForm1::ReportPath() const {
-    return QDir::cleanPath(tempFolder_ + QStringLiteral("/report.htm"));
+    return QFile::decodeName(QByteArray::fromStdString(ReportFileName()));
 }
 
 TSmartEdit* TForm1::Field(Entry entry) const {
@@ -415,7 +444,7 @@ void TForm1::btReportClick() {
 
         const QString reportPath = ReportPath();
         GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
-                       reportPath.toStdString(), model);
+                       ReportFileName(), model);
 
         shell_.RunScript(QStringLiteral("copyimages"));
         QTimer::singleShot(kReportOpenDelayMs, this,

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 
 class DesktopShell;
 class FileDialogs;
@@ -43,7 +44,8 @@ public:
 
     const TStringMap<TSmartEdit>& Fields() const { return fields_; }
     const QString& ProgramFolder() const { return programFolder_; }
-    const QString& TempFolder() const { return tempFolder_; }
+    // As the file system names it.
+    const QByteArray& TempFolder() const { return tempFolder_; }
     bool ReportsEnabled() const { return reportsEnabled_; }
     QString ReportPath() const;
     // The last sizing run that completed; null before the first.
@@ -72,6 +74,8 @@ private:
     void WebsiteClick();
     void btHelpClick();
     void Open(Unopened what, const QString& target);
+    // ReportPath() as the file system names it.
+    std::string ReportFileName() const;
     void SavePdfClick();
 
     class FieldEntries;
@@ -92,7 +96,7 @@ private:
     MessageBoxes& messages_;
     TStringMap<TSmartEdit> fields_;
     QString programFolder_;
-    QString tempFolder_;
+    QByteArray tempFolder_;
     bool reportsEnabled_ = false;
     std::unique_ptr<SizingRun> lastRun_;
     ValveChartWidget* chart_ = nullptr;

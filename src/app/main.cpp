@@ -15,15 +15,66 @@
 #include <exception>
 #include <memory>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <dlfcn.h>
+#endif
+
 namespace {
 
-// Without a display Qt would print a platform-plugin trace and abort; one
-// line that says what to do instead is more use.
-bool NoDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+// Whether X is what the toolkit will open its window on: unless a platform
+// is named, it takes Wayland where a Wayland display is set, else X.
+bool WantsX(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return std::strncmp(i + 1 < argc ? argv[i + 1] : "", "xcb", 3) == 0;
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith("xcb");
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Whether an X server answers at the display the toolkit would use. The
+// connection is tried the way the toolkit's X plug-in makes it, through the
+// library it loads anyway; none where that library is missing.
+bool XDisplayAnswers(int argc, char* argv[]) {
+    const char* display = nullptr; // the one DISPLAY names
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0)
+            display = argv[i + 1];
+    }
+    if (display == nullptr && qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (xcb == nullptr)
+        return false;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(::dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(xcb, "xcb_disconnect"));
+    bool answers = false;
+    if (connect != nullptr && hasError != nullptr && disconnect != nullptr) {
+        void* connection = connect(display, nullptr);
+        answers = hasError(connection) == 0;
+        disconnect(connection);
+    }
+    ::dlclose(xcb);
+    return answers;
+}
+#endif
+
+// Without a display, or with one that does not answer, the toolkit would
+// print its platform plug-in trace and abort; one line that says what to do
+// instead is more use.
+bool NoDisplay(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return WantsX(argc, argv) && !XDisplayAnswers(argc, argv);
 #else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
     return false;
 #endif
 }
@@ -61,7 +112,7 @@ bool AnswerInformationOption(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AnswerInformationOption(argc, argv))
         return 0;
-    if (NoDisplay()) {
+    if (NoDisplay(argc, argv)) {
         std::fputs(
             "tervex: no display found. Run it on a desktop, under xvfb-run, or use tervex-size for the same "
             "sizing without a window.\n",
