@@ -100,6 +100,9 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
         } ports[] = {{"hot", p.hotKv.GetRawVal(), model->GetHotKv(angle)},
                      {"cold", p.coldKv.GetRawVal(), model->GetColdKv(angle)}};
         for (const auto& port : ports) {
+            // Rounding keeps the order, so only a need above the offer can show as one.
+            if (!(port.need > port.offered))
+                continue;
             const double need = Shown(port.need);
             const double offered = Shown(port.offered);
             if (!(need > offered))
