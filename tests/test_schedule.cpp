@@ -226,7 +226,8 @@ void TestSchedule::fileErrors_data() {
         << QByteArray("tag,cold-presure\nA,4\n")
         << "unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
            "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
-           "outlet-max)";
+           "outlet-max, application, engineer, company-name, address1, address2, contact, phone, email, "
+           "date)";
     QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n") << "column \"flow\" appears twice";
 }
 
