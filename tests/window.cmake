@@ -7,6 +7,11 @@ if(TARGET tervex_data)
     add_dependencies(test_window tervex_data)
 endif()
 
+# The schedule page, against tervex-size for the same files.
+tervex_add_test(test_schedulepage SOURCES test_schedulepage.cpp PdfTools.h LIBS tervex_app)
+target_compile_definitions(test_schedulepage PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
+add_dependencies(test_schedulepage tervex-size tervex_data)
+
 # The real program on a real X server, when the tools for it are at hand.
 find_program(XVFB_RUN xvfb-run)
 find_program(IMAGEMAGICK_IMPORT import)
