@@ -123,6 +123,7 @@ private slots:
     void sameAsCommandLine();
     void rowCompanyInReports();
     void unitSwitchLeavesRowsAlone();
+    void sampleSchedule();
 };
 
 void TestScheduleFile::separator_data() {
@@ -336,6 +337,18 @@ void TestScheduleFile::unitSwitchLeavesRowsAlone() {
     for (std::size_t i = 0; i < file.rows.size(); ++i)
         QCOMPARE(Listed(SizeScheduleResult(file.rows[i], MetricScheme())), before[i]);
     SwitchAllValues(MetricScheme());
+}
+
+// The sample that ships beside the program sizes every valve it lists.
+void TestScheduleFile::sampleSchedule() {
+    QFile sample(QStringLiteral(TERVEX_DATA_DIR "/sample-schedule.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const ScheduleFile file = Read(sample.readAll());
+    QVERIFY(file.rows.size() >= 5);
+    for (const ScheduleRow& row : file.rows) {
+        const ScheduleResult result = SizeScheduleResult(row, MetricScheme());
+        QVERIFY2(result.modelFound, qPrintable(QString::fromStdString(row.tag + ": " + result.error)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScheduleFile)

@@ -35,4 +35,8 @@ find_program(IMAGEMAGICK_CONVERT convert)
 if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPROP AND OPENBOX AND XDOTOOL)
     add_test(NAME window_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_x.sh $<TARGET_FILE:tervex>)
     set_tests_properties(window_x PROPERTIES TIMEOUT 120)
+    # The schedule page as a new user meets it; its pictures stay in the build tree.
+    add_test(NAME schedule_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/schedule_x.sh $<TARGET_FILE:tervex>
+                                     ${CMAKE_BINARY_DIR}/schedule-x)
+    set_tests_properties(schedule_x PROPERTIES TIMEOUT 180)
 endif()

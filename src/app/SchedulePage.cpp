@@ -232,7 +232,7 @@ void SchedulePage::BuildLayout() {
     header->resizeSection(ScheduleTableModel::Units, 54);
     header->resizeSection(ScheduleTableModel::Recommended, 150);
     header->resizeSection(ScheduleTableModel::Angle, 64);
-    header->resizeSection(ScheduleTableModel::Flow, 84);
+    header->resizeSection(ScheduleTableModel::Flow, 96);
     header->resizeSection(ScheduleTableModel::Notes, 44);
     for (int column = ScheduleTableModel::FirstCompany; column < ScheduleTableModel::ColumnCount; ++column)
         header->resizeSection(column, 100);
