@@ -1,6 +1,6 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "CsvWriter.h"
 #include "ScheduleRunner.h"
 #include "UnitScheme.h"
@@ -49,21 +49,7 @@ Outcome Run(const QByteArray& csv, ScheduleOptions options = {}) {
 }
 
 QList<QStringList> Records(const QString& csv) {
-    QByteArray bytes = csv.toUtf8();
-    std::FILE* f = tmpfile();
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), f);
-    std::rewind(f);
-    CsvReader reader(f);
-    std::vector<std::string> fields;
-    QList<QStringList> records;
-    while (reader.Next(fields)) {
-        QStringList record;
-        for (const std::string& field : fields)
-            record << QString::fromStdString(field);
-        records << record;
-    }
-    std::fclose(f);
-    return records;
+    return CsvRecords(csv.toUtf8());
 }
 
 const QByteArray kSchedule = "tag,flow,hot-temp,cold-pressure,units,outlet-normal\n"

@@ -1,7 +1,8 @@
 // A schedule held whole for editing: read as tervex-size reads it, in either
 // of the two CSV dialects, and saved in the one it writes.
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "Exact.h"
+#include "MixedSchedule.h"
 #include "ScheduleFile.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
@@ -14,13 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-std::FILE* FileOf(const QByteArray& bytes) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
-    std::rewind(file);
-    return file;
-}
 
 ScheduleFile Read(const QByteArray& bytes) {
     std::FILE* file = FileOf(bytes);
@@ -71,36 +65,7 @@ QStringList Listed(const QStringList& header, const QStringList& row) {
             cell("error")};
 }
 
-QList<QStringList> Records(const QByteArray& bytes) {
-    std::FILE* file = FileOf(bytes);
-    CsvReader reader(file);
-    std::vector<std::string> fields;
-    QList<QStringList> records;
-    while (reader.Next(fields)) {
-        QStringList record;
-        for (const std::string& field : fields)
-            record << QString::fromStdString(field);
-        records << record;
-    }
-    std::fclose(file);
-    return records;
-}
-
-// Good rows and every way a row can fail, including notes and both schemes.
-const QByteArray kMixed = "tag,units,flow,hot-temp,cold-pressure,hot-drop,outlet-max,cold-drop\n"
-                          "V-1,,100,,,,,\n"
-                          "V-2,metric,500,,,,,\n"
-                          "V-3,,133,,,,,35.0\n"      // operating notes
-                          "V-4,,100,100,,100,100,\n" // water notes with figures
-                          "V-5,U.S.,26.42,176,58,,,\n"
-                          "V-6,,,15,,,,\n"        // fails its check
-                          "V-7,,,,0,,,\n"         // faults
-                          "V-8,,abc,,,,,\n"       // not a number
-                          "V-9,,,,17,,,\n"        // out of range
-                          "V-10,imperial,,,,,,\n" // unknown units
-                          "V-11,,9000,,,,,\n";    // no suitable valve
-
-// kMixed as a spreadsheet in a comma-decimal region writes it.
+// kMixedSchedule as a spreadsheet in a comma-decimal region writes it.
 QByteArray Semicolons(QByteArray csv) {
     return "\xEF\xBB\xBF" + csv.replace(',', ';').replace('.', ',').replace("U,S,", "U.S.");
 }
@@ -144,25 +109,16 @@ void TestScheduleFile::separator() {
     QFETCH(QByteArray, csv);
     QFETCH(char, separator);
     QFETCH(QStringList, second);
-    std::FILE* file = FileOf(csv);
-    CsvReader reader(file);
-    QCOMPARE(reader.DetectSeparator(), separator);
-    std::vector<std::string> fields;
-    QList<QStringList> records;
-    while (reader.Next(fields)) {
-        QStringList record;
-        for (const std::string& field : fields)
-            record << QString::fromStdString(field);
-        records << record;
-    }
-    std::fclose(file);
+    char detected = 0;
+    const QList<QStringList> records = CsvRecords(csv, &detected);
+    QCOMPARE(detected, separator);
     QCOMPARE(records.value(1), second);
 }
 
 void TestScheduleFile::roundTrip_data() {
     QTest::addColumn<QByteArray>("csv");
-    QTest::newRow("mixed") << kMixed;
-    QTest::newRow("semicolons, decimal commas, byte-order mark") << Semicolons(kMixed);
+    QTest::newRow("mixed") << kMixedSchedule;
+    QTest::newRow("semicolons, decimal commas, byte-order mark") << Semicolons(kMixedSchedule);
     QTest::newRow("quoting") << QByteArray("tag,engineer,flow,date\n"
                                            "\"V-1, east\",\"Ann \"\"the valve\"\" Lee\",100,\n"
                                            "\"two\nlines\",\" blanks \",,\"1,5\"\n");
@@ -242,8 +198,8 @@ void TestScheduleFile::decimalComma_data() {
 void TestScheduleFile::decimalComma() {
     QFETCH(QString, regional);
     const SeparatorScope scope(regional);
-    const ScheduleFile points = Read(kMixed);
-    const ScheduleFile commas = Read(Semicolons(kMixed));
+    const ScheduleFile points = Read(kMixedSchedule);
+    const ScheduleFile commas = Read(Semicolons(kMixedSchedule));
     QCOMPARE(commas.rows.size(), points.rows.size());
     for (std::size_t i = 0; i < points.rows.size(); ++i) {
         QCOMPARE(commas.rows[i].decimal, ',');
@@ -264,13 +220,13 @@ void TestScheduleFile::sameAsCommandLine_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("regional");
-    QTest::newRow("commas") << kMixed << "C.UTF-8"
+    QTest::newRow("commas") << kMixedSchedule << "C.UTF-8"
                             << ".";
-    QTest::newRow("commas, German region") << kMixed << "de_DE.UTF-8"
+    QTest::newRow("commas, German region") << kMixedSchedule << "de_DE.UTF-8"
                                            << ",";
-    QTest::newRow("semicolons, German region") << Semicolons(kMixed) << "de_DE.UTF-8"
+    QTest::newRow("semicolons, German region") << Semicolons(kMixedSchedule) << "de_DE.UTF-8"
                                                << ",";
-    QTest::newRow("semicolons") << Semicolons(kMixed) << "C.UTF-8"
+    QTest::newRow("semicolons") << Semicolons(kMixedSchedule) << "C.UTF-8"
                                 << ".";
 }
 
@@ -286,7 +242,7 @@ void TestScheduleFile::sameAsCommandLine() {
     file.close();
     const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), file.fileName()}, locale);
     QCOMPARE(cli.exitCode, 1);
-    const QList<QStringList> records = Records(cli.out);
+    const QList<QStringList> records = CsvRecords(cli.out);
 
     const SeparatorScope scope(regional);
     const ScheduleFile schedule = Read(csv);
@@ -329,7 +285,7 @@ void TestScheduleFile::rowCompanyInReports() {
 // The window switches every live value to the units it shows; a schedule's
 // rows keep meaning what their own units say.
 void TestScheduleFile::unitSwitchLeavesRowsAlone() {
-    const ScheduleFile file = Read(kMixed);
+    const ScheduleFile file = Read(kMixedSchedule);
     std::vector<QStringList> before;
     for (const ScheduleRow& row : file.rows)
         before.push_back(Listed(SizeScheduleResult(row, MetricScheme())));

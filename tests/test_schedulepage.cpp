@@ -3,9 +3,10 @@
 // undone, files opened and saved, data sheets written, and every figure as
 // tervex-size gives it for the same file.
 #include "ApplyUnitScheme.h"
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "Exact.h"
 #include "FileDialogs.h"
+#include "MixedSchedule.h"
 #include "PdfTools.h"
 #include "RecordingMessages.h"
 #include "RecordingShell.h"
@@ -56,41 +57,10 @@ public:
     QString folderAnswer;
 };
 
-QList<QStringList> Records(const QByteArray& bytes) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
-    std::rewind(file);
-    CsvReader reader(file);
-    std::vector<std::string> fields;
-    QList<QStringList> records;
-    while (reader.Next(fields)) {
-        QStringList record;
-        for (const std::string& field : fields)
-            record << QString::fromStdString(field);
-        records << record;
-    }
-    std::fclose(file);
-    return records;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
-
-// Every way a row can come out, notes included.
-const QByteArray kValves = "tag,units,flow,hot-temp,cold-pressure,hot-drop,outlet-max,engineer\n"
-                           "V-1,,100,,,,,\n"
-                           "V-2,metric,500,,,,,Ann\n"
-                           "V-3,,133,,,,,\n"          // operating notes
-                           "V-4,,100,100,,100,100,\n" // water notes with figures
-                           "V-5,U.S.,26.42,176,58,,,\n"
-                           "V-6,,,15,,,,\n"        // fails its check
-                           "V-7,,,,0,,,\n"         // faults
-                           "V-8,,abc,,,,,\n"       // not a number
-                           "V-9,,,,17,,,\n"        // out of range
-                           "V-10,imperial,,,,,,\n" // unknown units
-                           "V-11,,9000,,,,,\n";    // no suitable valve
 
 } // namespace
 
@@ -316,7 +286,7 @@ void TestSchedulePage::refusedEntryIsMarked() {
 
 // A file with bad rows opens; the cell to blame is marked and the row says why.
 void TestSchedulePage::badCellsOfTheFileAreMarked() {
-    Open(kValves + "V-12,,1,2,3,4,5,6,extra\n");
+    Open(kMixedSchedule + "V-12,,1,2,3,4,5,6,extra\n");
     QCOMPARE(Table()->rowCount(), 12);
     const auto marked = [this](int row, int column) {
         return !Cell(row, column, Qt::BackgroundRole).isNull();
@@ -486,11 +456,11 @@ void TestSchedulePage::sameAsCommandLine() {
     QFETCH(QString, locale);
     QFETCH(QString, regional);
     const SeparatorScope scope(regional);
-    const QString path = Write(QStringLiteral("valves.csv"), kValves);
+    const QString path = Write(QStringLiteral("valves.csv"), kMixedSchedule);
     QVERIFY(form_->OpenSchedule(path));
     const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), path}, locale);
     QCOMPARE(cli.exitCode, 1);
-    const QList<QStringList> records = Records(cli.out);
+    const QList<QStringList> records = CsvRecords(cli.out);
     QCOMPARE(records.size(), Table()->rowCount() + 1);
     const QStringList& header = records[0];
     for (int row = 0; row < Table()->rowCount(); ++row) {
@@ -534,7 +504,7 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
 
     const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), link});
     QCOMPARE(cli.exitCode, 1);
-    const QList<QStringList> records = Records(cli.out);
+    const QList<QStringList> records = CsvRecords(cli.out);
     for (int row = 0; row < Table()->rowCount(); ++row) {
         const QStringList& r = records[row + 1];
         QCOMPARE(Cell(row, Model::Recommended).toString(), r.last().isEmpty() ? r[2] : r.last());
@@ -549,7 +519,7 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
 // One report and one data sheet per sized valve, named and filled exactly as
 // tervex-size names and fills them, each with its own company texts.
 void TestSchedulePage::dataSheetsForAll() {
-    const QString path = Write(QStringLiteral("valves.csv"), kValves + "V-1,,200,,,,,\n");
+    const QString path = Write(QStringLiteral("valves.csv"), kMixedSchedule + "V-1,,200,,,,,\n");
     QVERIFY(form_->OpenSchedule(path));
     const QStringList company{"Loop 2", "Bob", "Acme", "1 Road", "Town", "Cy", "555", "a@b.c", "1.1.2030"};
     const char* const boxes[] = {"tbApplication", "tbEngineer", "tbCompanyName", "tbAddress1", "tbAddress2",
@@ -586,7 +556,7 @@ void TestSchedulePage::dataSheetsForAll() {
 }
 
 void TestSchedulePage::dataSheetsCancelled() {
-    Open(kValves);
+    Open(kMixedSchedule);
     QTemporaryDir folder;
     dialogs_.folderAnswer = folder.path();
     QTimer::singleShot(0, form_.get(), [this] { Get<QProgressDialog>("DataSheetsProgress")->cancel(); });
