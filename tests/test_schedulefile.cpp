@@ -3,6 +3,7 @@
 #include "CsvRecords.h"
 #include "Exact.h"
 #include "MixedSchedule.h"
+#include "PdfTools.h"
 #include "ScheduleFile.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
@@ -257,7 +258,8 @@ void TestScheduleFile::sameAsCommandLine() {
     QVERIFY(!Listed(records[0], records[4])[4].isEmpty());
 }
 
-// A company cell of a row replaces the general text in that valve's report only.
+// A company cell of a row replaces the general text in that valve's report
+// and data sheets only.
 void TestScheduleFile::rowCompanyInReports() {
     QTemporaryDir dir;
     const QString templatePath = dir.filePath(QStringLiteral("t.htm"));
@@ -271,9 +273,17 @@ void TestScheduleFile::rowCompanyInReports() {
     schedule.close();
     QDir(dir.path()).mkdir(QStringLiteral("r"));
     const CliOutcome cli =
-        RunTervexSize({"--schedule", schedule.fileName(), "--report-dir", dir.filePath("r"), "--template",
-                       templatePath, "--engineer", "Bob", "--company-name", "Acme", "--date", "today"});
+        RunTervexSize({"--schedule", schedule.fileName(), "--report-dir", dir.filePath("r"), "--pdf-dir",
+                       dir.filePath("r"), "--pdf", dir.filePath("all.pdf"), "--template", templatePath,
+                       "--engineer", "Bob", "--company-name", "Acme", "--date", "today"});
     QCOMPARE(cli.exitCode, 0);
+    const QString sheetA = PdfText(dir.filePath(QStringLiteral("r/A.pdf")));
+    const QString sheetB = PdfText(dir.filePath(QStringLiteral("r/B.pdf")));
+    QVERIFY(sheetA.contains(QStringLiteral("Ann")) && !sheetA.contains(QStringLiteral("Bob")));
+    QVERIFY(sheetB.contains(QStringLiteral("Bob")) && sheetB.contains(QStringLiteral("1.2.2031")));
+    // In the one document, each valve's sheet follows the summary page.
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("all.pdf")), 2).contains(QStringLiteral("Ann")));
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("all.pdf")), 3).contains(QStringLiteral("1.2.2031")));
     const auto report = [&dir](const char* name) {
         QFile file(dir.filePath(QStringLiteral("r/") + QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");

@@ -82,6 +82,7 @@ private slots:
     void openInSizingPage();
     void unsavedChanges_data();
     void unsavedChanges();
+    void exitAsksOnce();
     void sameAsCommandLine_data();
     void sameAsCommandLine();
     void savedAsTheCommandLineReadsIt();
@@ -440,6 +441,22 @@ void TestSchedulePage::unsavedChanges() {
         QCOMPARE(Table()->rowCount(), goesOn ? 2 : 1);
     QCOMPARE(ReadAll(path).contains("500"), saved);
     QCOMPARE(messages_.errors, QStringList());
+}
+
+// File ▸ Exit asks, then ends the program, which closes the window: that
+// close must not ask again.
+void TestSchedulePage::exitAsksOnce() {
+    Open("tag,flow\nV-1,100\n");
+    Type(0, Model::Tag, QStringLiteral("V-2"));
+    messages_.saveChoice = SaveChoice::Discard;
+    QTimer::singleShot(0, Get<QAction>("Exit1"), &QAction::trigger);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(messages_.questions.size(), 1);
+    QCOMPARE(shell_.requests, QStringList{QStringLiteral("script delimages")});
 }
 
 void TestSchedulePage::sameAsCommandLine_data() {

@@ -487,6 +487,8 @@ void TForm1::Exit1Click() {
     Guarded([this] {
         if (!schedule_->MayDiscard())
             return;
+        // Quitting closes the window: the question is not asked twice.
+        leaving_ = true;
         shell_.RunScript(QStringLiteral("delimages"));
         QCoreApplication::quit();
     });
@@ -537,7 +539,7 @@ bool TForm1::OpenSchedule(const QString& path) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (schedule_->MayDiscard())
+    if (leaving_ || schedule_->MayDiscard())
         QMainWindow::closeEvent(event);
     else
         event->ignore();

@@ -115,4 +115,5 @@ private:
     QAction* SavePdf1_ = nullptr;
     QPushButton* btSavePdf_ = nullptr;
     SchedulePage* schedule_ = nullptr;
+    bool leaving_ = false; // File ▸ Exit has had its answer
 };
