@@ -103,7 +103,6 @@ private:
     const Refused* FindRefused(const Valve& valve, int column) const;
     void Refuse(int row, int column, const QString& typed, std::string reason);
     void ForgetRefusal(Valve& valve, int column);
-    std::string& Cell(ScheduleRow& row, int column) const;
     QVariant Display(const Valve& valve, int column) const;
     QVariant ToolTip(const Valve& valve, int column) const;
     QVariant SortKey(const Valve& valve, int column) const;
