@@ -41,8 +41,8 @@ void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size, 
         const SizedRow sized = SizeScheduleRow(sheetRows_[i], defaultScheme_);
         if (sized.run == nullptr)
             throw ReportError("Cannot draw the data sheet of " + sheetTags_[i] + ": " + sized.error);
-        return BuildReportModel(*sized.run,
-                                CaseReportSource(*sized.entries, *sized.run, *sized.scheme, company_));
+        return BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
+                                                             RowCompany(sheetRows_[i], company_)));
     };
     pdf.writeScheduleDocument(path, document, size);
 }
