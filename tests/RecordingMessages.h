@@ -4,12 +4,27 @@
 
 #include <QStringList>
 
-// Keeps every message instead of showing it, so tests can read them.
+// Keeps every message and question instead of showing it, so tests can read
+// them, and answers each question as told.
 class RecordingMessages : public MessageBoxes {
 public:
     void ShowMessage(const QString& text) override { messages.append(text); }
     void ShowError(const QString& text) override { errors.append(text); }
+    SaveChoice AskToSave(const QString& text) override {
+        questions.append(text);
+        return saveChoice;
+    }
+    bool AskText(const QString& prompt, QString& text) override {
+        questions.append(prompt);
+        if (!textAnswer.isNull())
+            text = textAnswer;
+        return acceptText;
+    }
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    SaveChoice saveChoice = SaveChoice::Cancel;
+    QString textAnswer; // null: take what is offered
+    bool acceptText = true;
 };

@@ -9,6 +9,10 @@ tervex_add_test(test_chart SOURCES test_chart.cpp LIBS tervex_sizing)
 tervex_add_test(test_schedule SOURCES test_schedule.cpp LIBS tervex_cli_output)
 target_compile_definitions(test_schedule PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_schedule tervex-size)
+tervex_add_test(test_schedulefile SOURCES test_schedulefile.cpp LIBS tervex_sizing)
+target_compile_definitions(test_schedulefile PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>"
+                                                     TERVEX_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+add_dependencies(test_schedulefile tervex-size)
 tervex_add_test(test_chartfigure SOURCES test_chartfigure.cpp LIBS tervex_report)
 tervex_add_test(test_water SOURCES test_water.cpp LIBS tervex_sizing)
 

@@ -19,7 +19,8 @@ deb="$(ls "$work"/pkg/*.deb)"
 dpkg-deb -c "$deb" >"$work/contents"
 for path in usr/lib/tervex/tervex usr/lib/tervex/tervex-size usr/lib/tervex/reporttemplate.htm \
     usr/lib/tervex/copyimages.sh usr/lib/tervex/delimages.sh usr/lib/tervex/helpfiles/helpscreen.htm \
-    usr/lib/tervex/plugins/tervex-pdf.so usr/lib/tervex/images/schematic.jpg usr/bin/tervex usr/bin/tervex-size \
+    usr/lib/tervex/plugins/tervex-pdf.so usr/lib/tervex/images/schematic.jpg usr/lib/tervex/sample-schedule.csv \
+    usr/bin/tervex usr/bin/tervex-size \
     usr/share/applications/tervex.desktop \
     usr/share/icons/hicolor/256x256/apps/tervex.png usr/share/metainfo/com.brenlow.tervex.metainfo.xml \
     usr/share/doc/tervex/copyright usr/share/doc/tervex/changelog.gz usr/share/man/man1/tervex.1.gz \
@@ -55,6 +56,10 @@ if ! desktop-file-validate "$share/applications/tervex.desktop" >"$work/desktop"
     cat "$work/desktop"
     exit 1
 fi
+# The menu entry hands a file to the program and offers it for schedules.
+grep -q '^Exec=tervex %f$' "$share/applications/tervex.desktop" &&
+    grep -q '^MimeType=\(.*;\)\{0,1\}text/csv;' "$share/applications/tervex.desktop" ||
+    { echo "the menu entry does not open CSV schedules"; exit 1; }
 # The metainfo on its own, then together with the menu entry and icon it
 # names; a pedantic hint fails too.
 if ! appstreamcli validate --pedantic --no-net --strict "$share/metainfo/com.brenlow.tervex.metainfo.xml" \

@@ -1,6 +1,6 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "CsvWriter.h"
 #include "FileNames.h"
 #include "ScheduleRunner.h"
@@ -111,21 +111,7 @@ QStringList Listing(const QString& root) {
 }
 
 QList<QStringList> Records(const QString& csv) {
-    QByteArray bytes = csv.toUtf8();
-    std::FILE* f = tmpfile();
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), f);
-    std::rewind(f);
-    CsvReader reader(f);
-    std::vector<std::string> fields;
-    QList<QStringList> records;
-    while (reader.Next(fields)) {
-        QStringList record;
-        for (const std::string& field : fields)
-            record << QString::fromStdString(field);
-        records << record;
-    }
-    std::fclose(f);
-    return records;
+    return CsvRecords(csv.toUtf8());
 }
 
 const QByteArray kSchedule = "tag,flow,hot-temp,cold-pressure,units,outlet-normal\n"
@@ -300,7 +286,8 @@ void TestSchedule::fileErrors_data() {
         << QByteArray("tag,cold-presure\nA,4\n")
         << "unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
            "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
-           "outlet-max)";
+           "outlet-max, application, engineer, company-name, address1, address2, contact, phone, email, "
+           "date)";
     QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n") << "column \"flow\" appears twice";
 }
 

@@ -263,20 +263,24 @@ void TestWindow::menu() {
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
     QStringList items;
+    QStringList shortcuts;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
             items.append(item->text());
-            QVERIFY(item->shortcut().isEmpty());
+            shortcuts.append(item->shortcut().toString());
         }
     }
-    QCOMPARE(items, (QStringList{"Save as PDF…", "", "Exit", "www.brenlow.com", "Help"}));
+    QCOMPARE(items, (QStringList{"New Schedule", "Open Schedule…", "Save Schedule", "Save Schedule As…", "",
+                                 "Save as PDF…", "", "Exit", "www.brenlow.com", "Help"}));
+    // Only the schedule's file commands have keys, the usual ones.
+    QCOMPARE(shortcuts, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "", "", "", "", "", ""}));
 }
 
 void TestWindow::picturesLoad_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::newRow("schematic") << ":/images/schematic.jpg" << QSize(826, 303);
-    for (const char* tab : {"help", "plant", "results", "company", "chart"})
+    for (const char* tab : {"help", "plant", "results", "company", "chart", "schedule"})
         QTest::addRow("tab %s", tab) << QStringLiteral(":/images/tab_%1.png").arg(QLatin1String(tab))
                                      << QSize(64, 64);
 }

@@ -28,6 +28,8 @@ public:
         proposals.append(proposed);
         return answer;
     }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
 
     QString answer;
     QStringList proposals;

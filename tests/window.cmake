@@ -10,6 +10,11 @@ if(TARGET tervex_data)
     add_dependencies(test_window tervex_data)
 endif()
 
+# The schedule page, against tervex-size for the same files.
+tervex_add_test(test_schedulepage SOURCES test_schedulepage.cpp PdfTools.h LIBS tervex_app)
+target_compile_definitions(test_schedulepage PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
+add_dependencies(test_schedulepage tervex-size tervex_data)
+
 # The real program on a real X server, when the tools for it are at hand.
 find_program(XVFB_RUN xvfb-run)
 find_program(IMAGEMAGICK_IMPORT import)
@@ -33,4 +38,8 @@ find_program(IMAGEMAGICK_CONVERT convert)
 if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPROP AND OPENBOX AND XDOTOOL)
     add_test(NAME window_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_x.sh $<TARGET_FILE:tervex>)
     set_tests_properties(window_x PROPERTIES TIMEOUT 120)
+    # The schedule page as a new user meets it; its pictures stay in the build tree.
+    add_test(NAME schedule_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/schedule_x.sh $<TARGET_FILE:tervex>
+                                     ${CMAKE_BINARY_DIR}/schedule-x)
+    set_tests_properties(schedule_x PROPERTIES TIMEOUT 180)
 endif()

@@ -13,4 +13,9 @@ public:
     // offered; `suffix` is added to a name typed without one.
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                  const QString& filter, const QString& suffix) = 0;
+    // An existing file to open, or empty.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    // An existing folder, or empty.
+    virtual QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
 };

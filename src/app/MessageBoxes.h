@@ -4,7 +4,10 @@
 
 inline constexpr const char* kApplicationTitle = "Tervex Valve Sizing Utility";
 
-// Where the window's messages go: the real boxes, or a recorder in tests.
+enum class SaveChoice { Save, Discard, Cancel };
+
+// Where the window's messages and questions go: the real boxes, or a
+// recorder in tests.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -12,6 +15,10 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // An error that ended a handler, already in its final wording.
     virtual void ShowError(const QString& text) = 0;
+    // Changes that would be lost: save them first, drop them, or stay.
+    virtual SaveChoice AskToSave(const QString& text) = 0;
+    // A line of text, offered as `text`; false when the user cancels.
+    virtual bool AskText(const QString& prompt, QString& text) = 0;
 };
 
 // The wording of the error box: a full stop is added unless the message

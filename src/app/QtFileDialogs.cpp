@@ -13,3 +13,12 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, con
         return {};
     return dialog.selectedFiles().constFirst();
 }
+
+QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString QtFileDialogs::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, caption, folder);
+}

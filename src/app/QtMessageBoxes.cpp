@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -21,4 +22,29 @@ void QtMessageBoxes::ShowMessage(const QString& text) {
 
 void QtMessageBoxes::ShowError(const QString& text) {
     Show(QMessageBox::Critical, text);
+}
+
+SaveChoice QtMessageBoxes::AskToSave(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+bool QtMessageBoxes::AskText(const QString& prompt, QString& text) {
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(QApplication::activeWindow(), QString::fromUtf8(kApplicationTitle), prompt,
+                              QLineEdit::Normal, text, &accepted);
+    if (accepted)
+        text = answer;
+    return accepted;
 }

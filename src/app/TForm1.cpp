@@ -6,14 +6,20 @@
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
 #include "DataSheetPdf.h"
+#include "DesignCase.h"
 #include "DesktopShell.h"
 #include "Entries.h"
 #include "EntryReader.h"
 #include "FileNames.h"
 #include "MessageBoxes.h"
+#include "NumberText.h"
 #include "QtFileDialogs.h"
 #include "ReportGenerator.h"
 #include "ReportModel.h"
+#include "Schedule.h"
+#include "ScheduleFile.h"
+#include "SchedulePage.h"
+#include "ScheduleTableModel.h"
 #include "SizeCase.h"
 #include "SizingEngine.h"
 #include "TSmartEdit.h"
@@ -24,6 +30,7 @@
 #include "ValveChartWidget.h"
 #include "Version.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -125,6 +132,7 @@ TForm1::TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent)
     ui_->setupUi(this);
     BuildWindow();
     AddSavePdf();
+    AddSchedulePage();
     ConnectHandlers();
     BuildUnitSchemes();
     BuildCatalogue();
@@ -503,6 +511,10 @@ void TForm1::SavePdfClick() {
 
 void TForm1::Exit1Click() {
     Guarded([this] {
+        if (!schedule_->MayDiscard())
+            return;
+        // Quitting closes the window: the question is not asked twice.
+        leaving_ = true;
         shell_.RunScript(QStringLiteral("delimages"));
         QCoreApplication::quit();
     });
@@ -534,4 +546,85 @@ void TForm1::ShowException(const std::exception& error) {
 
 void TForm1::ShowError(const QString& message) {
     messages_.ShowError(ErrorBoxText(message));
+}
+
+// The schedule on a page of its own after the chart; its file commands head
+// the File menu.
+void TForm1::AddSchedulePage() {
+    schedule_ = new SchedulePage(*this);
+    const int tab =
+        ui_->pcTabs->addTab(schedule_, QIcon(QStringLiteral(":/images/tab_schedule.png")), QString());
+    ui_->pcTabs->setTabToolTip(tab, tr("Valve schedule"));
+    ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
+    ui_->File1->insertActions(SavePdf1_, schedule_->FileActions());
+    ui_->File1->insertSeparator(SavePdf1_);
+}
+
+bool TForm1::OpenSchedule(const QString& path) {
+    return schedule_->OpenFile(path);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (leaving_ || schedule_->MayDiscard())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TForm1::ShowSchedule() {
+    ui_->pcTabs->setCurrentWidget(schedule_);
+}
+
+ScheduleRow TForm1::CurrentCase() const {
+    // The fields all show one scheme; the selector's text may name none.
+    const unitscheme& scheme =
+        Field(Entry::ColdPressure)->Value().Unit() == &Units().psi ? USScheme() : MetricScheme();
+    ScheduleRow row;
+    row.units = SchemeCaption(scheme);
+    const std::string& regional = numbertext::DecimalSeparator();
+    for (const EntrySpec& spec : kEntries) {
+        // What "Update Results" would take: the typed text where the field
+        // accepts it, else the value the field keeps.
+        const TSmartEdit* field = Field(spec.entry);
+        std::string text = field->text().trimmed().toStdString();
+        if (DesignCase(scheme).Apply(spec.entry, text))
+            text = field->Value().GetValText();
+        row.entries[Index(spec.entry)] = WithDecimal(text, regional, ".");
+    }
+    return row;
+}
+
+void TForm1::ShowCase(const ScheduleRow& row) {
+    Guarded([this, &row] {
+        const unitscheme* scheme = IsBlankCell(row.units) ? nullptr : ResolveScheme(TrimmedCell(row.units));
+        if (scheme == nullptr)
+            scheme = &ScheduleTableModel::DefaultScheme();
+        ui_->cbUnits->setCurrentText(QString::fromLatin1(SchemeCaption(*scheme)));
+        const DesignCase defaults(*scheme);
+        const std::string& regional = numbertext::DecimalSeparator();
+        for (const EntrySpec& spec : kEntries) {
+            const std::string& cell = row.entries[Index(spec.entry)];
+            if (IsBlankCell(cell)) {
+                Field(spec.entry)->SetRawVal(defaults.Value(spec.entry).GetRawVal());
+            } else {
+                Field(spec.entry)
+                    ->setText(QString::fromStdString(
+                        WithDecimal(TrimmedCell(cell), std::string_view(&row.decimal, 1), regional)));
+            }
+        }
+        ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
+    });
+    Button1Click();
+}
+
+CompanyTexts TForm1::CompanyPage() const {
+    CompanyTexts company = WindowReportSource().company;
+    std::string& date = company[static_cast<std::size_t>(Company::Date)];
+    if (QString::fromStdString(date).trimmed().isEmpty())
+        date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return company;
+}
+
+std::string TForm1::TemplatePath() const {
+    return (programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Entries.h"
+#include "ScheduleHost.h"
 #include "TStringMap.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ enum class Unopened;
 class QAction;
 class QLabel;
 class QPushButton;
+class SchedulePage;
 class TSmartEdit;
 class ValveChartWidget;
 class unitscheme;
@@ -31,9 +33,10 @@ inline constexpr int kReportOpenDelayMs = 200;
 
 inline constexpr const char* kWebSiteAddress = "www.brenlow.com";
 
-// The program's one window: the sizing page, the hidden results page and the
-// company page. It owns the program-wide state that start-up works out.
-class TForm1 : public QMainWindow {
+// The program's one window: the sizing page, the hidden results page, the
+// company page, the chart and the schedule. It owns the program-wide state
+// that start-up works out.
+class TForm1 : public QMainWindow, private ScheduleHost {
     Q_OBJECT
 
 public:
@@ -53,12 +56,16 @@ public:
     const ValveChartWidget* Chart() const { return chart_; }
     // The operating notes shown under the results.
     QString NotesText() const;
-    // Where "Save as PDF…" asks for its file; the real dialog unless set.
+    // Where "Save as PDF…" and the schedule ask for files; the real dialogs unless set.
     void SetFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
+    SchedulePage* Schedule() const { return schedule_; }
+    // Shows the schedule's page with its valves; a message says why when it cannot be read.
+    bool OpenSchedule(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildWindow();
@@ -85,6 +92,15 @@ private:
     void AddSavePdf();
     // The report's texts as the window's boxes and fields read now.
     ReportSource WindowReportSource() const;
+    void AddSchedulePage();
+
+    ScheduleRow CurrentCase() const override;
+    void ShowCase(const ScheduleRow& row) override;
+    CompanyTexts CompanyPage() const override;
+    std::string TemplatePath() const override;
+    MessageBoxes& Messages() override { return messages_; }
+    FileDialogs& Dialogs() override { return *fileDialogs_; }
+    void ShowSchedule() override;
 
     // The standard error box, for an error that ended a handler.
     void ShowException(const std::exception& error);
@@ -106,4 +122,6 @@ private:
     FileDialogs* fileDialogs_ = nullptr;
     QAction* SavePdf1_ = nullptr;
     QPushButton* btSavePdf_ = nullptr;
+    SchedulePage* schedule_ = nullptr;
+    bool leaving_ = false; // File ▸ Exit has had its answer
 };

@@ -91,9 +91,10 @@ bool AnswerInformationOption(int argc, char* argv[]) {
         }
         if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
             std::fputs(
-                "Usage: tervex [options]\n"
+                "Usage: tervex [options] [schedule.csv]\n"
                 "Opens the valve sizing window: sizes a Brenlow Tervex three-port temperature control\n"
-                "valve that mixes a hot and a cold supply and writes its HTML report.\n"
+                "valve that mixes a hot and a cold supply and writes its HTML report. A valve schedule\n"
+                "named on the command line opens on the Schedule page.\n"
                 "\n"
                 "Options:\n"
                 "  -h, --help     Displays this help.\n"
@@ -140,5 +141,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    // The toolkit has taken its own options; the first other argument is a schedule.
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        if (!argument.startsWith(u'-')) {
+            form->OpenSchedule(argument);
+            break;
+        }
+    }
     return QApplication::exec();
 }

@@ -16,11 +16,12 @@ const PdfModule* LoadPdfModule(std::string& error) {
         return nullptr;
     }
     const std::string path = (program.parent_path() / kPdfModuleFile).string();
-    auto* library = new QLibrary(QString::fromStdString(path));
-    const auto entry = reinterpret_cast<PdfModuleEntry>(library->resolve(kPdfModuleEntry));
+    // Loaded once and kept for the rest of the process: the drawing runs until main returns.
+    static QLibrary library;
+    library.setFileName(QString::fromStdString(path));
+    const auto entry = reinterpret_cast<PdfModuleEntry>(library.resolve(kPdfModuleEntry));
     if (entry == nullptr) {
-        error = library->errorString().toStdString();
-        delete library;
+        error = library.errorString().toStdString();
         return nullptr;
     }
     return entry();

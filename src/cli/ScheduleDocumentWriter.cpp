@@ -43,8 +43,8 @@ void ScheduleDocumentWriter::Write(const std::string& path, SheetPageSize size, 
         if (sized.run == nullptr)
             throw ReportError("Cannot draw the data sheet of " + PrintableText(sheetTags_[i]) + ": " +
                               sized.error);
-        return BuildReportModel(*sized.run,
-                                CaseReportSource(*sized.entries, *sized.run, *sized.scheme, company_));
+        return BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
+                                                             RowCompany(sheetRows_[i], company_)));
     };
     pdf.writeScheduleDocument(path, document, size);
 }

@@ -142,11 +142,13 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
 }
 
 // Writes the valve's report and data sheet, under one name; a failure becomes the row's error.
-void WriteRowFiles(const ScheduleOptions& options, RowResult& row, UniqueFileNames& usedNames) {
+void WriteRowFiles(const ScheduleOptions& options, const ScheduleRow& valve, RowResult& row,
+                   UniqueFileNames& usedNames) {
     const std::string name = usedNames.Take(row.tag);
     const SizedRow& sized = row.sized;
-    const ReportModel model = BuildReportModel(
-        *sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme, options.company));
+    const ReportModel model =
+        BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
+                                                      RowCompany(valve, options.company)));
     try {
         if (!options.reportDir.empty())
             GenerateReport(options.templatePath, options.reportDir + "/" + name + ".htm", model);
@@ -218,15 +220,11 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
                  reader.ReadError() != 0 ? std::strerror(reader.ReadError()) : std::move(reason)};
         return 2;
     };
-    std::vector<std::string> fields;
-    if (!reader.Next(fields) || reader.ReadError() != 0)
-        return unreadable("the schedule is empty: it needs a header row");
-    if (reader.Malformed())
-        return unreadable("the header row has a quoted field that is not closed");
     std::string headerError;
-    const auto columns = ReadScheduleHeader(fields, headerError);
-    if (!columns)
+    const auto columns = ReadScheduleStart(reader, headerError);
+    if (!columns || reader.ReadError() != 0)
         return unreadable(std::move(headerError));
+    std::vector<std::string> fields;
 
     UniqueFileNames usedNames;
     for (const std::string& name : options.reservedNames)
@@ -249,13 +247,11 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
     while (output.Error() == 0 && reader.Next(fields)) {
         if (reader.ReadError() != 0)
             break; // the record is torn where the read failed
-        if (fields.size() == 1 && IsBlankCell(fields[0]) && !reader.Malformed())
-            continue; // blank line
+        if (IsBlankRecord(fields, reader.Malformed()))
+            continue;
         ++rows;
         std::string broken = ReadScheduleRecord(fields, reader.Malformed(), *columns, valve);
-        RowResult row{columns->tag >= 0 && static_cast<std::size_t>(columns->tag) < fields.size()
-                          ? fields[static_cast<std::size_t>(columns->tag)]
-                          : "row " + std::to_string(rows),
+        RowResult row{ScheduleTag(fields, *columns, rows),
                       broken.empty() ? SizeScheduleRow(valve, *options.defaultScheme) : SizedRow{}};
         if (!broken.empty()) {
             row.sized.scheme = options.defaultScheme;
@@ -263,7 +259,7 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         }
         if (row.sized.error.empty() && (!options.reportDir.empty() || !options.pdfDir.empty()) &&
             row.sized.run->recommended != nullptr)
-            WriteRowFiles(options, row, usedNames);
+            WriteRowFiles(options, valve, row, usedNames);
         if (options.onValve)
             options.onValve(row.tag, valve, row.sized);
         if (!row.sized.error.empty())

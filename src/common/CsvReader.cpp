@@ -2,7 +2,37 @@
 
 #include <cerrno>
 
-CsvReader::CsvReader(std::FILE* file) : file_(file), buffer_(1 << 16) {}
+CsvReader::CsvReader(std::FILE* file, char separator)
+    : file_(file), separator_(separator), buffer_(1 << 16) {}
+
+void CsvReader::Fill() {
+    size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    pos_ = 0;
+    if (std::ferror(file_) && readError_ == 0)
+        readError_ = errno != 0 ? errno : EIO;
+}
+
+char CsvReader::DetectSeparator() {
+    if (pos_ == size_)
+        Fill();
+    // A header longer than the buffer is judged by what the buffer holds.
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    for (std::size_t i = pos_; i < size_; ++i) {
+        const char c = buffer_[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        else if (!quoted && c == ',')
+            ++commas;
+        else if (!quoted && c == ';')
+            ++semicolons;
+    }
+    separator_ = semicolons > commas ? ';' : ',';
+    return separator_;
+}
 
 int CsvReader::Get() {
     if (pending_ != -2) {
@@ -11,10 +41,7 @@ int CsvReader::Get() {
         return c;
     }
     if (pos_ == size_) {
-        size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-        pos_ = 0;
-        if (std::ferror(file_) && readError_ == 0)
-            readError_ = errno != 0 ? errno : EIO;
+        Fill();
         if (size_ == 0)
             return EOF;
     }
@@ -80,7 +107,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         if (c == '"' && atFieldStart) {
             quoted = true;
             atFieldStart = false;
-        } else if (c == ',') {
+        } else if (c == separator_) {
             fields.emplace_back();
             atFieldStart = true;
         } else if (c == '\r' || c == '\n') {
@@ -110,7 +137,7 @@ void CsvReader::TakeRun(std::string& field, bool quoted) {
         while (p != end && *p != '"' && *p != '\n')
             ++p;
     } else {
-        while (p != end && *p != ',' && *p != '"' && *p != '\r' && *p != '\n')
+        while (p != end && *p != separator_ && *p != '"' && *p != '\r' && *p != '\n')
             ++p;
     }
     field.append(begin, p);

@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
-// Reads comma-separated records one at a time from a file: quoted fields may
-// hold commas, quotes ("") and line breaks; CR LF or LF end a record; a UTF-8
-// byte-order mark at the start is skipped. Nothing but the current record is
-// held in memory.
+// Reads separated records one at a time from a file: quoted fields may hold
+// the separator, quotes ("") and line breaks; CR LF or LF end a record; a
+// UTF-8 byte-order mark at the start is skipped. Nothing but the current
+// record is held in memory.
 class CsvReader {
 public:
-    explicit CsvReader(std::FILE* file);
+    explicit CsvReader(std::FILE* file, char separator = ',');
+
+    // Before the first record: takes ';' as the separator when the first line
+    // holds more semicolons than commas outside quotes, as spreadsheets write
+    // in regions whose decimal separator is the comma; else ','.
+    char DetectSeparator();
+    char Separator() const { return separator_; }
 
     // False at the end of the input, or where reading failed. A record whose
     // quotes never close is returned with `malformed` set.
@@ -22,6 +28,8 @@ public:
     long Line() const { return recordLine_; }
 
 private:
+    // Reads the next buffer full, keeping the error of a read that fails.
+    void Fill();
     int Get();
     // Appends the characters up to the next one that means something in the
     // field's state (quoted or not), as far as the buffer holds them.
@@ -29,6 +37,7 @@ private:
     void Unget(int c) { pending_ = c; }
 
     std::FILE* file_;
+    char separator_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t size_ = 0;

@@ -1,14 +1,42 @@
 #include "CsvWriter.h"
 
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A comma, quote, CR or LF anywhere in the text. Eight bytes at a time: a
+// schedule's notes run to hundreds of characters a row.
+bool HasSpecialCharacter(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const auto hasByte = [](std::uint64_t word, unsigned char c) {
+        const std::uint64_t x = word ^ (kOnes * c);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (hasByte(word, ',') || hasByte(word, '"') || hasByte(word, '\r') || hasByte(word, '\n'))
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CsvWriter::Field(std::string_view text) {
     if (!first_)
         record_ += ',';
     first_ = false;
-    bool plain = text.empty() || (text.front() != ' ' && text.back() != ' ');
-    for (std::size_t i = 0; plain && i < text.size(); ++i) {
-        const char c = text[i];
-        plain = c != ',' && c != '"' && c != '\r' && c != '\n';
-    }
+    const bool plain =
+        (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasSpecialCharacter(text);
     if (plain) {
         record_ += text;
         return;

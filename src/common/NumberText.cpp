@@ -138,66 +138,75 @@ std::string FormatBy18Digits(double value, int decimals, std::string_view separa
 namespace {
 
 // Two decimals for a magnitude below 10000, the case of nearly every figure the
-// program shows, without writing out 18 digits. The magnitude times 100, 10 or
-// 1 is exact in the x87 format, so the rounding digit is read off exactly; the
-// 18-digit expansion can only decide otherwise when the dropped part lies
-// within 1e-13 of a half, and those rare numbers take the long way.
+// program shows, without writing out 18 digits. The magnitude is a whole
+// number times a power of two, so times 100, 10 or 1 it splits exactly into
+// the digits kept and the part dropped; the 18-digit expansion can only
+// decide otherwise when the dropped part lies within 1e-13 of a half, and
+// those rare numbers take the long way.
 struct TwoDecimals {
     std::uint32_t kept; // the digits shown, as a whole number
     int shownDecimals;  // how many of the two decimals carry digits; the rest are zeros
 };
 
 std::optional<TwoDecimals> RoundTwoDecimalsFast(double value) {
-    if constexpr (std::numeric_limits<long double>::digits < 64) {
-        return std::nullopt;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 10000.0))
+        return std::nullopt; // also NaN
+    TwoDecimals r{};
+    std::uint64_t factor;
+    if (magnitude < 100.0) {
+        r.shownDecimals = 2;
+        factor = 100;
+    } else if (magnitude < 1000.0) {
+        r.shownDecimals = 1;
+        factor = 10;
     } else {
-        const double magnitude = std::fabs(value);
-        if (!(magnitude < 10000.0))
-            return std::nullopt; // also NaN
-        TwoDecimals r{};
-        long double scaled;
-        if (magnitude < 100.0) {
-            r.shownDecimals = 2;
-            scaled = static_cast<long double>(magnitude) * 100;
-        } else if (magnitude < 1000.0) {
-            r.shownDecimals = 1;
-            scaled = static_cast<long double>(magnitude) * 10;
-        } else {
-            r.shownDecimals = 0;
-            scaled = magnitude;
-        }
-        const long double whole = std::floor(scaled);
-        const long double dropped = scaled - whole;
-        if (dropped < 0.5L && dropped >= 0.5L - 1e-13L)
-            return std::nullopt;
-        r.kept = static_cast<std::uint32_t>(whole) + (dropped >= 0.5L ? 1u : 0u);
-        if (r.shownDecimals == 0 && r.kept >= 10000)
-            return std::nullopt; // scientific form
+        r.shownDecimals = 0;
+        factor = 1;
+    }
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // magnitude = mantissa * 2^-shift, with shift >= 39 below 10000.
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    if (shift >= 64) {
+        r.kept = 0; // below 2^-11 times 100: far from half a hundredth
         return r;
     }
+    const std::uint64_t scaled = mantissa * factor; // below 2^60
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t dropped = scaled & ((std::uint64_t{1} << shift) - 1);
+    if (dropped < half && static_cast<double>(half - dropped) <= static_cast<double>(half) * 2e-13)
+        return std::nullopt;
+    r.kept = static_cast<std::uint32_t>(scaled >> shift) + (dropped >= half ? 1u : 0u);
+    if (r.shownDecimals == 0 && r.kept >= 10000)
+        return std::nullopt; // scientific form
+    return r;
 }
 
-bool FormatTwoDecimalsFast(double value, std::string_view separator, std::string& text) {
+// Writes the text into the end of `buffer`; where it starts, or null.
+char* FormatTwoDecimalsFast(double value, std::string_view separator, char (&buffer)[24]) {
     const auto r = RoundTwoDecimalsFast(value);
     if (!r || separator.size() > 4)
-        return false;
-    char digits[8];
-    int length = 0;
-    for (std::uint32_t rest = r->kept; rest != 0 || length <= r->shownDecimals; rest /= 10)
-        digits[length++] = static_cast<char>('0' + rest % 10);
-    char out[24];
-    char* end = out;
-    if (r->kept != 0 && std::signbit(value))
-        *end++ = '-';
-    for (int i = length - 1; i >= r->shownDecimals; --i)
-        *end++ = digits[i];
-    end = std::copy(separator.begin(), separator.end(), end);
-    for (int i = r->shownDecimals - 1; i >= 0; --i)
-        *end++ = digits[i];
+        return nullptr;
+    char* start = buffer + sizeof buffer;
+    // Written from the right: the decimals, the separator, the whole part, the sign.
+    std::uint32_t rest = r->kept;
     for (int i = r->shownDecimals; i < 2; ++i)
-        *end++ = '0';
-    text.assign(out, end);
-    return true;
+        *--start = '0';
+    for (int i = 0; i < r->shownDecimals; ++i, rest /= 10)
+        *--start = static_cast<char>('0' + rest % 10);
+    for (std::size_t i = separator.size(); i > 0; --i)
+        *--start = separator[i - 1];
+    do {
+        *--start = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (r->kept != 0 && std::signbit(value))
+        *--start = '-';
+    return start;
 }
 
 } // namespace
@@ -212,9 +221,11 @@ std::optional<double> ShownValue(double value) {
 }
 
 std::string Format(double value, int decimals, std::string_view separator) {
-    std::string text;
-    if (decimals == 2 && FormatTwoDecimalsFast(value, separator, text))
-        return text;
+    if (decimals == 2) {
+        char buffer[24];
+        if (const char* start = FormatTwoDecimalsFast(value, separator, buffer))
+            return std::string(start, static_cast<std::size_t>(buffer + sizeof buffer - start));
+    }
     return FormatBy18Digits(value, decimals, separator);
 }
 

@@ -24,10 +24,10 @@ const DesignCase& DesignCase::Prototype(const unitscheme& scheme) {
 }
 
 DesignCase::DesignCase(const unitscheme& scheme) : DesignCase(Prototype(scheme)) {
-    if (&scheme != &MetricScheme() && &scheme != &USScheme()) {
-        for (Field& field : fields_)
-            field.value.SetUnitScheme(scheme);
-    }
+    // The prototypes are live values too: the window's switch of units
+    // reaches them, so their units are never taken on trust.
+    for (Field& field : fields_)
+        field.value.SetUnitScheme(scheme);
 }
 
 DesignCase::DesignCase(const DesignCase& other) : fields_(other.fields_) {
@@ -38,8 +38,12 @@ DesignCase::DesignCase(const DesignCase& other) : fields_(other.fields_) {
 }
 
 DesignCase::EntryResult DesignCase::SetText(Entry entry, std::string_view text) {
+    return SetText(entry, text, numbertext::DecimalSeparator());
+}
+
+DesignCase::EntryResult DesignCase::SetText(Entry entry, std::string_view text, std::string_view decimal) {
     Field& field = fields_[Index(entry)];
-    const auto number = numbertext::Parse(text);
+    const auto number = numbertext::Parse(text, decimal);
     if (!number)
         return EntryResult::NotANumber;
     if (field.value.SetVal(*number))
@@ -51,7 +55,11 @@ DesignCase::EntryResult DesignCase::SetText(Entry entry, std::string_view text) 
 }
 
 std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text) {
-    switch (SetText(entry, text)) {
+    return Apply(entry, text, numbertext::DecimalSeparator());
+}
+
+std::optional<std::string> DesignCase::Apply(Entry entry, std::string_view text, std::string_view decimal) {
+    switch (SetText(entry, text, decimal)) {
     case EntryResult::Accepted:
         return std::nullopt;
     case EntryResult::NotANumber: {

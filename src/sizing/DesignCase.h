@@ -25,11 +25,14 @@ public:
     DesignCase& operator=(const DesignCase&) = delete;
 
     // A text that is not a number, or lies outside the field's range, is
-    // refused and the field keeps its value.
+    // refused and the field keeps its value. Numbers are read with the
+    // regional decimal separator unless another is given.
     EntryResult SetText(Entry entry, std::string_view text);
+    EntryResult SetText(Entry entry, std::string_view text, std::string_view decimal);
     // The same, with the reason for a refusal, to follow the entry's name:
     // "\"abc\" is not a number", "17 is outside the allowed range [0 ... 16] bar".
     std::optional<std::string> Apply(Entry entry, std::string_view text);
+    std::optional<std::string> Apply(Entry entry, std::string_view text, std::string_view decimal);
 
     const EValue& Value(Entry entry) const { return fields_[Index(entry)].value; }
     // "[0 ... 16] bar": the field's range in its scheme.

@@ -1,5 +1,7 @@
 #include "Schedule.h"
 
+#include "AdvisoryNotes.h"
+#include "CsvReader.h"
 #include "PrintableText.h"
 #include "SizeCase.h"
 #include "UnitScheme.h"
@@ -20,6 +22,8 @@ std::string KnownScheduleColumns() {
     std::string known = "tag, units";
     for (const EntrySpec& spec : kEntries)
         known.append(", ").append(spec.option);
+    for (const CompanySpec& spec : kCompanyFields)
+        known.append(", ").append(spec.option);
     return known;
 }
 
@@ -27,6 +31,7 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
                                                   std::string& error) {
     ScheduleColumns columns;
     columns.entries.fill(-1);
+    columns.company.fill(-1);
     columns.width = header.size();
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string name = TrimmedCell(header[c]);
@@ -39,6 +44,10 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
             for (const EntrySpec& spec : kEntries) {
                 if (name == spec.option)
                     slot = &columns.entries[Index(spec.entry)];
+            }
+            for (std::size_t i = 0; i < kCompanyCount; ++i) {
+                if (name == kCompanyFields[i].option)
+                    slot = &columns.company[i];
             }
         }
         if (slot == nullptr) {
@@ -54,27 +63,63 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
     return columns;
 }
 
+std::optional<ScheduleColumns> ReadScheduleStart(CsvReader& reader, std::string& error) {
+    const char separator = reader.DetectSeparator();
+    std::vector<std::string> fields;
+    if (!reader.Next(fields)) {
+        error = "the schedule is empty: it needs a header row";
+        return std::nullopt;
+    }
+    if (reader.Malformed()) {
+        error = "the header row has a quoted field that is not closed";
+        return std::nullopt;
+    }
+    auto columns = ReadScheduleHeader(fields, error);
+    if (columns)
+        columns->decimal = DecimalFor(separator);
+    return columns;
+}
+
+bool IsBlankRecord(const std::vector<std::string>& fields, bool malformed) {
+    return fields.size() == 1 && IsBlankCell(fields[0]) && !malformed;
+}
+
+std::string ScheduleTag(const std::vector<std::string>& fields, const ScheduleColumns& columns, long n) {
+    if (columns.tag >= 0 && static_cast<std::size_t>(columns.tag) < fields.size())
+        return fields[static_cast<std::size_t>(columns.tag)];
+    return "row " + std::to_string(n);
+}
+
 std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malformed,
                                const ScheduleColumns& columns, ScheduleRow& row) {
-    row.units.clear();
-    for (std::string& entry : row.entries)
-        entry.clear();
+    const auto take = [&fields](int column, std::string& cell) {
+        if (column >= 0 && static_cast<std::size_t>(column) < fields.size())
+            cell = fields[static_cast<std::size_t>(column)];
+        else
+            cell.clear();
+    };
+    take(columns.units, row.units);
+    for (std::size_t i = 0; i < kEntryCount; ++i)
+        take(columns.entries[i], row.entries[i]);
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        take(columns.company[i], row.company[i]);
+    row.decimal = columns.decimal;
     if (malformed)
         return "a quoted field is not closed";
     if (fields.size() != columns.width) {
         return "the row has " + std::to_string(fields.size()) + " fields, the header " +
                std::to_string(columns.width);
     }
-    const auto cell = [&fields](int column) -> const std::string& {
-        return fields[static_cast<std::size_t>(column)];
-    };
-    if (columns.units >= 0)
-        row.units = cell(columns.units);
-    for (std::size_t i = 0; i < kEntryCount; ++i) {
-        if (columns.entries[i] >= 0)
-            row.entries[i] = cell(columns.entries[i]);
-    }
     return {};
+}
+
+CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general) {
+    CompanyTexts texts = general;
+    for (std::size_t i = 0; i < kCompanyCount; ++i) {
+        if (!IsBlankCell(row.company[i]))
+            texts[i] = row.company[i];
+    }
+    return texts;
 }
 
 SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme) {
@@ -85,18 +130,21 @@ SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme
         const unitscheme* scheme = ResolveScheme(units);
         if (scheme == nullptr) {
             sized.error = "units: " + UnknownSchemeMessage(units);
+            sized.badUnits = true;
             return sized;
         }
         sized.scheme = scheme;
     }
 
     DesignCase& entries = sized.entries.emplace(*sized.scheme);
+    const std::string_view decimal(&row.decimal, 1);
     for (const EntrySpec& spec : kEntries) {
         const std::string& text = row.entries[Index(spec.entry)];
         if (IsBlankCell(text))
             continue; // an empty cell takes the default, as a missing column does
-        if (auto refused = entries.Apply(spec.entry, text)) {
+        if (auto refused = entries.Apply(spec.entry, text, decimal)) {
             sized.error = std::string(spec.option) + ": " + *refused;
+            sized.badEntry = spec.entry;
             return sized;
         }
     }
@@ -106,4 +154,28 @@ SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme
     else
         sized.error = std::move(outcome.message);
     return sized;
+}
+
+ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defaultScheme) {
+    SizedRow sized = SizeScheduleRow(row, defaultScheme);
+    ScheduleResult result;
+    result.scheme = sized.scheme;
+    result.error = std::move(sized.error);
+    result.badUnits = sized.badUnits;
+    result.badEntry = sized.badEntry;
+    if (const SizingRun* run = sized.run.get()) {
+        result.recommended = run->recommendedText;
+        result.modelFound = run->recommended != nullptr;
+        result.actualFlow = run->actualFlow;
+        result.angle = run->angle;
+        result.notes = AdvisoryNotes(*run, *sized.scheme);
+    }
+    return result;
+}
+
+std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme) {
+    EValue value(base);
+    value.SetValueType(dimension);
+    value.SetUnitScheme(scheme);
+    return value.GetValUnits();
 }

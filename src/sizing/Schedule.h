@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompanyFields.h"
 #include "DesignCase.h"
 #include "Entries.h"
 #include "SizingEngine.h"
@@ -10,36 +11,61 @@
 #include <string>
 #include <vector>
 
+class CsvReader;
 class unitscheme;
 
 // A valve schedule is a CSV file with a header row and one valve a row:
-// `tag`, `units` and the entries under their command-line option names. A
-// missing column or an empty cell takes the default.
+// `tag`, `units` and the entries under their command-line option names, and
+// optionally the company texts of the valve's report under theirs. A missing
+// column or an empty cell takes the default. Spreadsheets in regions that
+// write decimal commas separate the fields with ';' instead; the numbers of
+// such a file are read with a decimal comma.
 
 // Where the columns stand, from the header row.
 struct ScheduleColumns {
     int tag = -1;
     int units = -1;
     std::array<int, kEntryCount> entries; // -1 where the schedule has no such column
+    std::array<int, kCompanyCount> company;
     std::size_t width = 0;
+    char decimal = '.'; // of the file's numbers
 };
+
+// The decimal separator of the numbers in a file whose fields are separated by `separator`.
+constexpr char DecimalFor(char separator) {
+    return separator == ';' ? ',' : '.';
+}
 
 // None, with the reason in `error`, for an unknown or repeated column.
 std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>& header, std::string& error);
+// Takes the separator from the first line, then the header row with it. None,
+// with the reason, when the file has no header row that can be used.
+std::optional<ScheduleColumns> ReadScheduleStart(CsvReader& reader, std::string& error);
+// A line with nothing on it, which names no valve.
+bool IsBlankRecord(const std::vector<std::string>& fields, bool malformed);
+// The tag of the `n`th valve (from 1) of the schedule: its tag cell, or
+// "row n" when its record has none.
+std::string ScheduleTag(const std::vector<std::string>& fields, const ScheduleColumns& columns, long n);
 // "tag, units, cold-pressure, ...": every column a schedule may have.
 std::string KnownScheduleColumns();
 
 // One valve as its row gives it.
 struct ScheduleRow {
     std::string tag;
-    std::string units;                            // empty: the schedule's default scheme
-    std::array<std::string, kEntryCount> entries; // empty: the entry's default
+    std::string units;                              // empty: the schedule's default scheme
+    std::array<std::string, kEntryCount> entries;   // empty: the entry's default
+    std::array<std::string, kCompanyCount> company; // empty: the report takes the general text
+    char decimal = '.';                             // the entries' decimal separator
 };
 
 // Takes a record into `row` (all but the tag, which the caller names); the
-// reason when the record is broken, else empty.
+// reason when the record is broken, else empty. A broken record still gives
+// the cells it has where the header puts them.
 std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malformed,
                                const ScheduleColumns& columns, ScheduleRow& row);
+
+// The company texts of the valve's report: its own where it has them.
+CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general);
 
 // What became of one valve.
 struct SizedRow {
@@ -47,9 +73,30 @@ struct SizedRow {
     std::optional<DesignCase> entries;  // as the sizing read them
     std::unique_ptr<SizingRun> run;     // none when the row failed
     std::string error;
+    bool badUnits = false;         // the units cell caused the error
+    std::optional<Entry> badEntry; // the entry whose cell caused the error
 };
 
 SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme);
+
+// What a schedule lists of one valve. It keeps no values of the run, so that
+// thousands of rows cost little and no later switch of units reaches them.
+struct ScheduleResult {
+    const unitscheme* scheme = nullptr;
+    std::string recommended; // the model, or "No Suitable valve"; empty when the row failed
+    bool modelFound = false;
+    double actualFlow = 0.0; // base units; meaningful when a model was found
+    double angle = 0.0;
+    std::vector<std::string> notes;
+    std::string error;
+    bool badUnits = false;
+    std::optional<Entry> badEntry;
+};
+
+ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defaultScheme);
+
+// A base-unit figure with its unit in the scheme: "134.00 lpm".
+std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme);
 
 // Blanks and tabs off both ends.
 std::string TrimmedCell(const std::string& text);

@@ -1,5 +1,6 @@
 #include "ValveChart.h"
 
+#include "Concat.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -54,13 +55,13 @@ std::string Num(double value) {
 }
 
 std::string KvCv(double kv) {
-    return "Kv " + Num(kv) + " (Cv " + Num(KvToCv(kv)) + ")";
+    return Concat({"Kv ", Num(kv), " (Cv ", Num(KvToCv(kv)), ")"});
 }
 
 // The number as a note shows it. Differences and shortfalls are worked out
 // from these, so a reader who checks a note's arithmetic finds it adds up.
 double Shown(double value) {
-    return numbertext::Parse(numbertext::Format(value, 2, "."), ".").value_or(value);
+    return numbertext::ShownValue(value).value_or(value);
 }
 
 } // namespace
@@ -76,16 +77,15 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
     if (normalAngle < kMiddleStart || normalAngle > kMiddleEnd) {
         const bool below = normalAngle < kMiddleStart;
         const double by = below ? kMiddleStart - normalAngle : normalAngle - kMiddleEnd;
+        const std::string middle = Concat({" the middle of the travel (", numbertext::Format(kMiddleStart, 0),
+                                           "° to ", numbertext::Format(kMiddleEnd, 0), "°)"});
+        const char* side = below ? "below" : "above";
         if (brief) {
-            notes.push_back("Normal case: angle " + Num(normalAngle) + "° is " + Num(by) + "° " +
-                            (below ? "below" : "above") + " the middle of the travel (" +
-                            numbertext::Format(kMiddleStart, 0) + "° to " +
-                            numbertext::Format(kMiddleEnd, 0) + "°).");
+            notes.push_back(
+                Concat({"Normal case: angle ", Num(normalAngle), "° is ", Num(by), "° ", side, middle, "."}));
         } else {
-            notes.push_back("Normal case: the operating angle " + Num(normalAngle) + "° lies " + Num(by) +
-                            "° " + (below ? "below" : "above") + " the middle of the travel (" +
-                            numbertext::Format(kMiddleStart, 0) + "° to " +
-                            numbertext::Format(kMiddleEnd, 0) + "°), where the valve controls coarsely.");
+            notes.push_back(Concat({"Normal case: the operating angle ", Num(normalAngle), "° lies ", Num(by),
+                                    "° ", side, middle, ", where the valve controls coarsely."}));
         }
     }
 
@@ -100,21 +100,24 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
         } ports[] = {{"hot", p.hotKv.GetRawVal(), model->GetHotKv(angle)},
                      {"cold", p.coldKv.GetRawVal(), model->GetColdKv(angle)}};
         for (const auto& port : ports) {
+            // Rounding keeps the order, so only a need above the offer can show as one.
+            if (!(port.need > port.offered))
+                continue;
             const double need = Shown(port.need);
             const double offered = Shown(port.offered);
             if (!(need > offered))
                 continue;
-            std::string shortBy = offered > 0.0 ? Num((need - offered) / offered * 100) + " % short"
-                                                : "the port is closed there";
+            const std::string shortBy = offered > 0.0 ? Num((need - offered) / offered * 100) + " % short"
+                                                      : std::string("the port is closed there");
             if (brief) {
-                notes.push_back(std::string(kCaseNames[j]) + " case: " + port.port + " port " + shortBy +
-                                " (needs Kv " + Num(port.need) + ", offers " + Num(port.offered) + " at " +
-                                Num(angle) + "°).");
+                notes.push_back(
+                    Concat({kCaseNames[j], " case: ", port.port, " port ", shortBy, " (needs Kv ",
+                            Num(port.need), ", offers ", Num(port.offered), " at ", Num(angle), "°)."}));
                 continue;
             }
-            notes.push_back(std::string(kCaseNames[j]) + " case: the " + port.port + " port needs " +
-                            KvCv(port.need) + " at " + Num(angle) + "°, but the " + model->name + " offers " +
-                            KvCv(port.offered) + ": " + shortBy + ".");
+            notes.push_back(Concat({kCaseNames[j], " case: the ", port.port, " port needs ", KvCv(port.need),
+                                    " at ", Num(angle), "°, but the ", model->name, " offers ",
+                                    KvCv(port.offered), ": ", shortBy, "."}));
         }
     }
     return notes;

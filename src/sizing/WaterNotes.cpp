@@ -1,5 +1,6 @@
 #include "WaterNotes.h"
 
+#include "Concat.h"
 #include "EValue.h"
 #include "NumberText.h"
 
@@ -96,13 +97,14 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         const std::string hot = Shown(water->hot.outletPressure, "Pressure", scheme);
         const std::string cold = Shown(water->cold.outletPressure, "Pressure", scheme);
         if (brief) {
-            notes.push_back("Outlet pressures differ: " + hot + " via the hot port, " + cold +
-                            " via the cold port.");
+            notes.push_back(Concat(
+                {"Outlet pressures differ: ", hot, " via the hot port, ", cold, " via the cold port."}));
         } else {
-            notes.push_back("The allowable drops imply different outlet pressures: " + hot +
-                            " through the hot port, " + cold +
-                            " through the cold port. Both ports discharge into one outlet; check the supply "
-                            "pressures and drops.");
+            notes.push_back(
+                Concat({"The allowable drops imply different outlet pressures: ", hot,
+                        " through the hot port, ", cold,
+                        " through the cold port. Both ports discharge into one outlet; check the supply "
+                        "pressures and drops."}));
         }
     }
 
@@ -115,18 +117,16 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         if (!port.state.sigma || *port.state.sigma >= kCavitationSigma)
             continue;
         const double sigma = *port.state.sigma;
-        const std::string head = std::string(port.name) + " port: ";
         if (sigma < kFlashingSigma) {
             const std::string outletAbs =
-                Shown(port.state.outletPressure + kAtmosphereBar, "Pressure", scheme) + " abs";
-            notes.push_back(
-                head + "the water flashes (σ = " + SigmaText(sigma) + "; outlet " + outletAbs +
-                (brief ? ", below its vapour pressure)."
-                       : ", below its vapour pressure at " + Shown(port.temp, "Temperature", scheme) + ")."));
+                Shown(port.state.outletPressure + kAtmosphereBar, "Pressure", scheme);
+            const std::string temp = brief ? std::string() : " at " + Shown(port.temp, "Temperature", scheme);
+            notes.push_back(Concat({port.name, " port: the water flashes (σ = ", SigmaText(sigma),
+                                    "; outlet ", outletAbs, " abs, below its vapour pressure", temp, ")."}));
         } else {
-            notes.push_back(head + "cavitation possible (σ = " + SigmaText(sigma) + " < " +
-                            numbertext::Format(kCavitationSigma, 0) + ")" +
-                            (brief ? "." : "; check the valve's cavitation data."));
+            notes.push_back(Concat({port.name, " port: cavitation possible (σ = ", SigmaText(sigma), " < ",
+                                    numbertext::Format(kCavitationSigma, 0), ")",
+                                    brief ? "." : "; check the valve's cavitation data."}));
         }
     }
     return notes;

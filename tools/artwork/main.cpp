@@ -1,6 +1,7 @@
 // tervex-artwork: paints the pictures that ship in data/images, so that they can
 // be changed here rather than in an image editor:
-//   tab_help.png, tab_plant.png, tab_results.png, tab_company.png, tab_chart.png
+//   tab_help.png, tab_plant.png, tab_results.png, tab_company.png, tab_chart.png,
+//   tab_schedule.png
 //       the 64 x 64 faces of the page tabs;
 //   schematic.jpg   the 826 x 303 piping schematic behind the sizing page;
 //   tervex.png, tervex.svg   the application icon.
@@ -567,6 +568,12 @@ int main(int argc, char* argv[]) {
          QColor(0x24, 0x29, 0x62),
          15,
          100},
+        {"tab_schedule.png",
+         {QStringLiteral("Schedule")},
+         QColor(0xf0, 0xd3, 0xdc),
+         QColor(0x5c, 0x16, 0x2e),
+         13,
+         90},
     };
 
     bool ok = true;

@@ -1,0 +1,548 @@
+#include "SchedulePage.h"
+
+#include "DataSheetPdf.h"
+#include "FileDialogs.h"
+#include "FileNames.h"
+#include "MessageBoxes.h"
+#include "ReportGenerator.h"
+#include "ReportModel.h"
+#include "ReportWriter.h"
+#include "ScheduleCommands.h"
+#include "ScheduleHost.h"
+#include "ScheduleTableModel.h"
+#include "UnitScheme.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// Tags sort as people read them: V-9 before V-10.
+class ScheduleSortProxy : public QSortFilterProxyModel {
+public:
+    explicit ScheduleSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+        // The C locale's collation compares code points and knows no numbers.
+        if (collator_.locale().language() == QLocale::C)
+            collator_.setLocale(QLocale(QLocale::English));
+        collator_.setNumericMode(true);
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const QVariant a = left.data(ScheduleTableModel::SortRole);
+        const QVariant b = right.data(ScheduleTableModel::SortRole);
+        if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+            return collator_.compare(a.toString(), b.toString()) < 0;
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    }
+
+private:
+    QCollator collator_;
+};
+
+// Units are picked, not typed; the editor lives only while the cell is edited.
+class UnitsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = new QComboBox(parent);
+        box->addItem(SchedulePage::tr("(default: Metric)"), QString());
+        box->addItem(QString::fromLatin1(SchemeCaption(MetricScheme())),
+                     QString::fromLatin1(SchemeCaption(MetricScheme())));
+        box->addItem(QString::fromLatin1(SchemeCaption(USScheme())),
+                     QString::fromLatin1(SchemeCaption(USScheme())));
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const unitscheme* scheme = SchemeOf(index.data(Qt::EditRole).toString());
+        static_cast<QComboBox*>(editor)->setCurrentIndex(scheme == nullptr       ? 0
+                                                         : scheme == &USScheme() ? 2
+                                                                                 : 1);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const QString picked = static_cast<QComboBox*>(editor)->currentData().toString();
+        // Leaving the editor as it opened is no edit, whatever the cell's spelling.
+        if (SchemeOf(picked) != SchemeOf(index.data(Qt::EditRole).toString()))
+            model->setData(index, picked, Qt::EditRole);
+    }
+
+private:
+    static const unitscheme* SchemeOf(const QString& units) {
+        return units.trimmed().isEmpty() ? nullptr : ResolveScheme(units.trimmed().toStdString());
+    }
+};
+
+QString NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+SchedulePage::SchedulePage(ScheduleHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), model_(new ScheduleTableModel(this)), proxy_(new ScheduleSortProxy(this)),
+      undo_(new QUndoStack(this)) {
+    setObjectName(QStringLiteral("tsSchedule"));
+    model_->SetUndoStack(undo_);
+    proxy_->setSourceModel(model_);
+    proxy_->setFilterKeyColumn(ScheduleTableModel::Tag);
+    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    BuildActions();
+    BuildLayout();
+    UpdateStatus();
+    UpdateActions();
+}
+
+SchedulePage::~SchedulePage() {
+    // The commands refer to the model; they go first.
+    undo_->clear();
+}
+
+template <typename Handler> void SchedulePage::Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    }
+}
+
+void SchedulePage::ShowError(const QString& message) {
+    host_.Messages().ShowError(ErrorBoxText(message));
+}
+
+void SchedulePage::BuildActions() {
+    const auto make = [this](QAction*& action, const QString& text, const char* name,
+                             const QKeySequence& keys, auto handler) {
+        action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    // The file commands sit in the window's File menu and work from any page.
+    make(New1_, tr("New Schedule"), "NewSchedule1", QKeySequence::New, &SchedulePage::NewClick);
+    make(Open1_, tr("Open Schedule…"), "OpenSchedule1", QKeySequence::Open, &SchedulePage::OpenClick);
+    make(Save1_, tr("Save Schedule"), "SaveSchedule1", QKeySequence::Save, &SchedulePage::SaveClick);
+    make(SaveAs1_, tr("Save Schedule As…"), "SaveScheduleAs1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         &SchedulePage::SaveAsClick);
+
+    // The row commands only while the page has the focus: elsewhere the same
+    // keys belong to the entry fields.
+    make(AddCase_, tr("Add Current Case…"), "AddCase", QKeySequence(), &SchedulePage::AddCaseClick);
+    make(OpenInSizing_, tr("Open in Sizing Page"), "OpenInSizing", QKeySequence(Qt::CTRL | Qt::Key_Return),
+         &SchedulePage::OpenInSizingClick);
+    make(Duplicate_, tr("Duplicate"), "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D),
+         &SchedulePage::DuplicateClick);
+    make(Delete_, tr("Delete"), "Delete", QKeySequence::Delete, &SchedulePage::DeleteClick);
+    make(Undo_, tr("Undo"), "Undo", QKeySequence::Undo, [this] { undo_->undo(); });
+    make(Redo_, tr("Redo"), "Redo", QKeySequence::Redo, [this] { undo_->redo(); });
+    make(DataSheets_, tr("Data Sheets for All…"), "DataSheets", QKeySequence(),
+         &SchedulePage::DataSheetsClick);
+    AddCase_->setToolTip(tr("Add the sizing page's case as a new valve"));
+    OpenInSizing_->setToolTip(tr("Put the valve on the sizing page and size it there"));
+    DataSheets_->setToolTip(tr("Write a report and a PDF data sheet of every sized valve into a folder"));
+    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Delete_, Undo_, Redo_, DataSheets_}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+
+    connect(undo_, &QUndoStack::canUndoChanged, this, &SchedulePage::UpdateActions);
+    connect(undo_, &QUndoStack::canRedoChanged, this, &SchedulePage::UpdateActions);
+    connect(undo_, &QUndoStack::undoTextChanged, this, &SchedulePage::UpdateActions);
+    connect(undo_, &QUndoStack::redoTextChanged, this, &SchedulePage::UpdateActions);
+    connect(undo_, &QUndoStack::cleanChanged, this, &SchedulePage::UpdateStatus);
+    connect(undo_, &QUndoStack::indexChanged, this, &SchedulePage::UpdateStatus);
+}
+
+void SchedulePage::BuildLayout() {
+    const auto button = [this](QAction* action) {
+        auto* tool = new QToolButton(this);
+        tool->setDefaultAction(action);
+        tool->setObjectName(QStringLiteral("bt") + action->objectName());
+        return tool;
+    };
+    auto* commands = new QHBoxLayout;
+    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Delete_})
+        commands->addWidget(button(action));
+    commands->addStretch(1);
+    commands->addWidget(button(Undo_));
+    commands->addWidget(button(Redo_));
+
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("tbTagFilter"));
+    filter_->setPlaceholderText(tr("Filter tags"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setFixedWidth(140);
+    connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(filter_, &QLineEdit::textChanged, this, &SchedulePage::UpdateStatus);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lbScheduleStatus"));
+    auto* line = new QHBoxLayout;
+    line->addWidget(filter_);
+    line->addWidget(status_, 1);
+    line->addWidget(button(DataSheets_));
+
+    view_ = new QTableView(this);
+    view_->setObjectName(QStringLiteral("tvSchedule"));
+    view_->setModel(proxy_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    view_->setItemDelegateForColumn(ScheduleTableModel::Units, new UnitsDelegate(view_));
+    view_->setWordWrap(false);
+    view_->verticalHeader()->hide();
+    // Rows of one height: the view never measures ten thousand of them.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = view_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsMovable(true);
+    // The page is narrower than the entries: the results stand beside the
+    // tag, so that a change shows its effect without scrolling.
+    for (int column = ScheduleTableModel::Recommended; column <= ScheduleTableModel::Notes; ++column)
+        header->moveSection(header->visualIndex(column), column - ScheduleTableModel::Recommended + 1);
+    header->setDefaultSectionSize(52);
+    header->resizeSection(ScheduleTableModel::Tag, 80);
+    header->resizeSection(ScheduleTableModel::Units, 54);
+    header->resizeSection(ScheduleTableModel::Recommended, 150);
+    header->resizeSection(ScheduleTableModel::Angle, 64);
+    header->resizeSection(ScheduleTableModel::Flow, 96);
+    header->resizeSection(ScheduleTableModel::Notes, 44);
+    for (int column = ScheduleTableModel::FirstCompany; column < ScheduleTableModel::ColumnCount; ++column)
+        header->resizeSection(column, 100);
+    // In file order until a heading is clicked.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->setSortingEnabled(true);
+    connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!(index.flags() & Qt::ItemIsEditable))
+            OpenInSizingClick();
+    });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SchedulePage::UpdateActions);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SchedulePage::UpdateActions);
+    connect(model_, &QAbstractItemModel::modelReset, this, &SchedulePage::UpdateActions);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &SchedulePage::UpdateActions);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &SchedulePage::UpdateActions);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &SchedulePage::UpdateStatus);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+    page->addLayout(commands);
+    page->addLayout(line);
+    page->addWidget(view_, 1);
+}
+
+QList<QAction*> SchedulePage::FileActions() const {
+    return {New1_, Open1_, Save1_, SaveAs1_};
+}
+
+bool SchedulePage::IsModified() const {
+    return !undo_->isClean();
+}
+
+QString SchedulePage::DisplayName() const {
+    return path_.isEmpty() ? tr("New schedule") : QFileInfo(path_).fileName();
+}
+
+void SchedulePage::UpdateStatus() {
+    const int valves = model_->rowCount();
+    QString text = DisplayName();
+    if (IsModified())
+        text += tr(" (changed)");
+    text += valves == 1 ? tr(": 1 valve") : tr(": %1 valves").arg(valves);
+    if (const int failed = model_->FailedRows(); failed > 0)
+        text += tr(", %1 failed").arg(failed);
+    if (!filter_->text().isEmpty())
+        text += tr(", %1 shown").arg(proxy_->rowCount());
+    status_->setText(text);
+    status_->setToolTip(path_.isEmpty() ? QString() : NativePath(path_));
+}
+
+void SchedulePage::UpdateActions() {
+    const bool selected = !SelectedRows().empty();
+    OpenInSizing_->setEnabled(CurrentRow() >= 0);
+    Duplicate_->setEnabled(selected);
+    Delete_->setEnabled(selected);
+    Undo_->setEnabled(undo_->canUndo());
+    Redo_->setEnabled(undo_->canRedo());
+    Undo_->setToolTip(undo_->canUndo() ? tr("Undo %1").arg(undo_->undoText()) : tr("Nothing to undo"));
+    Redo_->setToolTip(undo_->canRedo() ? tr("Redo %1").arg(undo_->redoText()) : tr("Nothing to redo"));
+    DataSheets_->setEnabled(model_->rowCount() > 0);
+    UpdateStatus();
+}
+
+std::vector<int> SchedulePage::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedRows())
+        rows.push_back(proxy_->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int SchedulePage::CurrentRow() const {
+    const QModelIndex current = view_->currentIndex();
+    if (!current.isValid() || !view_->selectionModel()->isRowSelected(current.row(), {}))
+        return -1;
+    return proxy_->mapToSource(current).row();
+}
+
+void SchedulePage::SelectRows(int first, int count) {
+    QItemSelection selection;
+    for (int row = first; row < first + count; ++row) {
+        const QModelIndex shown = proxy_->mapFromSource(model_->index(row, 0));
+        if (shown.isValid())
+            selection.select(shown, shown.siblingAtColumn(ScheduleTableModel::ColumnCount - 1));
+    }
+    if (selection.isEmpty())
+        return;
+    view_->selectionModel()->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(selection.first().topLeft());
+}
+
+void SchedulePage::NewClick() {
+    Guarded([this] {
+        if (!MayDiscard())
+            return;
+        model_->Reset({});
+        undo_->clear();
+        path_.clear();
+        UpdateStatus();
+        host_.ShowSchedule();
+    });
+}
+
+void SchedulePage::OpenClick() {
+    Guarded([this] {
+        if (!MayDiscard())
+            return;
+        const QString folder = path_.isEmpty()
+                                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                   : QFileInfo(path_).absolutePath();
+        const QString path = host_.Dialogs().OpenFileName(this, tr("Open Schedule"), folder,
+                                                          tr("Schedules (*.csv);;All files (*)"));
+        if (!path.isEmpty())
+            OpenFile(path);
+    });
+}
+
+bool SchedulePage::OpenFile(const QString& path) {
+    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (in == nullptr) {
+        ShowError(tr("Cannot open the schedule %1: %2")
+                      .arg(NativePath(path), QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    std::string error;
+    std::optional<ScheduleFile> file = ReadScheduleFile(in, error);
+    std::fclose(in);
+    if (!file) {
+        ShowError(tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error)));
+        return false;
+    }
+    model_->Reset(std::move(*file));
+    undo_->clear();
+    path_ = QFileInfo(path).absoluteFilePath();
+    UpdateStatus();
+    host_.ShowSchedule();
+    return true;
+}
+
+bool SchedulePage::MayDiscard() {
+    if (!IsModified())
+        return true;
+    switch (host_.Messages().AskToSave(
+        tr("The schedule %1 has changes that are not saved.\nSave them first?").arg(DisplayName()))) {
+    case SaveChoice::Save:
+        return SaveClick();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool SchedulePage::SaveClick() {
+    return path_.isEmpty() ? SaveAsClick() : SaveTo(path_);
+}
+
+bool SchedulePage::SaveAsClick() {
+    const QString proposed = path_.isEmpty()
+                                 ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                       .filePath(tr("schedule.csv"))
+                                 : path_;
+    const QString path = host_.Dialogs().SaveFileName(this, tr("Save Schedule"), proposed,
+                                                      tr("Schedules (*.csv)"), QStringLiteral("csv"));
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool SchedulePage::SaveTo(const QString& path) {
+    std::string error;
+    if (!WriteReportFile(QFile::encodeName(path).toStdString(), ScheduleFileText(model_->File()), error)) {
+        ShowError(tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error)));
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    // What was saved is what the window now holds, as anyone opening the file gets it.
+    model_->MarkSaved();
+    undo_->setClean();
+    UpdateStatus();
+    return true;
+}
+
+QString SchedulePage::NextTag() const {
+    const int rows = model_->rowCount();
+    if (rows == 0)
+        return QStringLiteral("V-1");
+    // The last tag with its number one up: TCV-009 after TCV-008.
+    static const QRegularExpression numbered(QStringLiteral("^(.*?)(\\d+)$"));
+    const QString last = QString::fromStdString(model_->Row(rows - 1).tag);
+    const QRegularExpressionMatch match = numbered.match(last);
+    if (!match.hasMatch())
+        return QStringLiteral("V-%1").arg(rows + 1);
+    const QString digits = match.captured(2);
+    return match.captured(1) + QString::number(digits.toULongLong() + 1).rightJustified(digits.size(), u'0');
+}
+
+void SchedulePage::AddCaseClick() {
+    Guarded([this] {
+        QString tag = NextTag();
+        if (!host_.Messages().AskText(tr("Tag of the new valve:"), tag))
+            return;
+        ScheduleTableModel::RowState row{host_.CurrentCase(), {}};
+        row.cells.tag = tag.toStdString();
+        const int at = model_->rowCount();
+        undo_->push(new InsertRowsCommand(*model_, at, {row}, tr("add %1").arg(tag)));
+        if (!proxy_->mapFromSource(model_->index(at, 0)).isValid())
+            filter_->clear();
+        SelectRows(at, 1);
+    });
+}
+
+void SchedulePage::OpenInSizingClick() {
+    Guarded([this] {
+        const int row = CurrentRow();
+        if (row >= 0)
+            host_.ShowCase(model_->Row(row));
+    });
+}
+
+void SchedulePage::DuplicateClick() {
+    Guarded([this] {
+        const std::vector<int> rows = SelectedRows();
+        if (rows.empty())
+            return;
+        std::vector<ScheduleTableModel::RowState> copies;
+        for (const int row : rows)
+            copies.push_back({model_->Row(row), model_->Broken(row)});
+        const int at = rows.back() + 1;
+        const QString what = rows.size() == 1
+                                 ? tr("duplicate %1").arg(QString::fromStdString(model_->Row(rows[0]).tag))
+                                 : tr("duplicate %1 valves").arg(rows.size());
+        undo_->push(new InsertRowsCommand(*model_, at, std::move(copies), what));
+        SelectRows(at, static_cast<int>(rows.size()));
+    });
+}
+
+void SchedulePage::DeleteClick() {
+    Guarded([this] {
+        std::vector<int> rows = SelectedRows();
+        if (rows.empty())
+            return;
+        const QString what = rows.size() == 1
+                                 ? tr("delete %1").arg(QString::fromStdString(model_->Row(rows[0]).tag))
+                                 : tr("delete %1 valves").arg(rows.size());
+        undo_->push(new RemoveRowsCommand(*model_, std::move(rows), what));
+    });
+}
+
+void SchedulePage::DataSheetsClick() {
+    Guarded([this] {
+        std::vector<int> rows;
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            const ScheduleResult& result = model_->Result(row);
+            if (result.error.empty() && result.modelFound)
+                rows.push_back(row);
+        }
+        if (rows.empty()) {
+            host_.Messages().ShowMessage(
+                tr("No valve of the schedule has a recommended model: there is no data "
+                   "sheet to write."));
+            return;
+        }
+        const QString start = !sheetsFolder_.isEmpty() ? sheetsFolder_
+                              : !path_.isEmpty()
+                                  ? QFileInfo(path_).absolutePath()
+                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = host_.Dialogs().ExistingFolder(this, tr("Folder for the Data Sheets"), start);
+        if (folder.isEmpty())
+            return;
+        sheetsFolder_ = folder;
+
+        const int count = static_cast<int>(rows.size());
+        QProgressDialog progress(tr("Writing the reports and data sheets…"), tr("Cancel"), 0, count, this);
+        progress.setObjectName(QStringLiteral("DataSheetsProgress"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(300);
+        const CompanyTexts company = host_.CompanyPage();
+        const std::string templatePath = host_.TemplatePath();
+        UniqueFileNames names;
+        int written = 0;
+        for (; written < count; ++written) {
+            progress.setValue(written);
+            // Until the dialog shows, the window still paints; it takes no input meanwhile.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (progress.wasCanceled())
+                break;
+            const ScheduleRow& row = model_->Row(rows[static_cast<std::size_t>(written)]);
+            // Sized again for the figures a sheet shows beyond those the table keeps.
+            const SizedRow sized = SizeScheduleRow(row, ScheduleTableModel::DefaultScheme());
+            if (sized.run == nullptr || sized.run->recommended == nullptr)
+                throw std::logic_error("a valve sized differently the second time");
+            const ReportModel report =
+                BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
+                                                              RowCompany(row, company)));
+            const std::string base =
+                QFile::encodeName(QDir(folder).filePath(QString::fromStdString(names.Take(row.tag))))
+                    .toStdString();
+            GenerateReport(templatePath, base + ".htm", report);
+            WriteDataSheet(base + ".pdf", report, DefaultSheetPageSize());
+        }
+        progress.setValue(count);
+        const QString where = NativePath(folder);
+        host_.Messages().ShowMessage(
+            written == count
+                ? tr("%1 written to %2: a report (.htm) and a data sheet (.pdf) each.")
+                      .arg(count == 1 ? tr("1 valve") : tr("%1 valves").arg(count), where)
+                : tr("Cancelled: %1 of %2 valves written to %3.").arg(written).arg(count).arg(where));
+    });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTableView;
+class QUndoStack;
+class ScheduleHost;
+class ScheduleTableModel;
+
+// The schedule page: a table of valves, each sized the moment it changes,
+// with the file commands, the row commands, undo and the data sheets of all.
+class SchedulePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SchedulePage(ScheduleHost& host, QWidget* parent = nullptr);
+    ~SchedulePage() override;
+
+    // New, Open…, Save and Save As…, for the File menu.
+    QList<QAction*> FileActions() const;
+
+    // Shows the file's valves in place of the table's; a message says why
+    // when the file cannot be read.
+    bool OpenFile(const QString& path);
+    // Before changes would be lost: asks whether to save them. False when
+    // they must stay (cancelled, or the save failed).
+    bool MayDiscard();
+    bool IsModified() const;
+    const QString& FilePath() const { return path_; }
+
+    ScheduleTableModel* Model() const { return model_; }
+    QSortFilterProxyModel* Proxy() const { return proxy_; }
+    QTableView* View() const { return view_; }
+    QUndoStack* UndoStack() const { return undo_; }
+
+private:
+    void BuildActions();
+    void BuildLayout();
+
+    void NewClick();
+    void OpenClick();
+    bool SaveClick();
+    bool SaveAsClick();
+    void AddCaseClick();
+    void OpenInSizingClick();
+    void DuplicateClick();
+    void DeleteClick();
+    void DataSheetsClick();
+
+    bool SaveTo(const QString& path);
+    std::vector<int> SelectedRows() const;
+    int CurrentRow() const;
+    void SelectRows(int first, int count);
+    QString NextTag() const;
+    QString DisplayName() const;
+    void UpdateStatus();
+    void UpdateActions();
+    void ShowError(const QString& message);
+    template <typename Handler> void Guarded(Handler&& handler);
+
+    ScheduleHost& host_;
+    ScheduleTableModel* model_;
+    QSortFilterProxyModel* proxy_;
+    QUndoStack* undo_;
+    QTableView* view_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QLabel* status_ = nullptr;
+    QString path_;
+    QString sheetsFolder_;
+
+    QAction* New1_ = nullptr;
+    QAction* Open1_ = nullptr;
+    QAction* Save1_ = nullptr;
+    QAction* SaveAs1_ = nullptr;
+    QAction* AddCase_ = nullptr;
+    QAction* OpenInSizing_ = nullptr;
+    QAction* Duplicate_ = nullptr;
+    QAction* Delete_ = nullptr;
+    QAction* Undo_ = nullptr;
+    QAction* Redo_ = nullptr;
+    QAction* DataSheets_ = nullptr;
+};

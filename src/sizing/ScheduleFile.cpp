@@ -1,0 +1,68 @@
+#include "ScheduleFile.h"
+
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "NumberText.h"
+
+std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
+    CsvReader reader(in);
+    const std::optional<ScheduleColumns> columns = ReadScheduleStart(reader, error);
+    if (!columns)
+        return std::nullopt;
+    ScheduleFile file;
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        file.companyColumns[i] = columns->company[i] >= 0;
+    std::vector<std::string> fields;
+    while (reader.Next(fields)) {
+        if (IsBlankRecord(fields, reader.Malformed()))
+            continue;
+        ScheduleRow& row = file.rows.emplace_back();
+        file.broken.push_back(ReadScheduleRecord(fields, reader.Malformed(), *columns, row));
+        row.tag = ScheduleTag(fields, *columns, static_cast<long>(file.rows.size()));
+    }
+    return file;
+}
+
+std::string WithDecimal(std::string_view text, std::string_view from, std::string_view to) {
+    std::string converted(text);
+    if (from == to || !numbertext::Parse(text, from))
+        return converted;
+    // A number has at most one separator.
+    const auto at = converted.find(from);
+    if (at != std::string::npos)
+        converted.replace(at, from.size(), to);
+    return converted;
+}
+
+std::string ScheduleFileText(const ScheduleFile& file) {
+    std::array<bool, kCompanyCount> company = file.companyColumns;
+    for (const ScheduleRow& row : file.rows) {
+        for (std::size_t i = 0; i < kCompanyCount; ++i)
+            company[i] = company[i] || !row.company[i].empty();
+    }
+
+    CsvWriter csv;
+    csv.Field("tag");
+    csv.Field("units");
+    for (const EntrySpec& spec : kEntries)
+        csv.Field(spec.option);
+    for (std::size_t i = 0; i < kCompanyCount; ++i) {
+        if (company[i])
+            csv.Field(kCompanyFields[i].option);
+    }
+    std::string text = csv.EndRecord();
+    for (const ScheduleRow& row : file.rows) {
+        csv.Clear();
+        csv.Field(row.tag);
+        csv.Field(row.units);
+        const std::string_view decimal(&row.decimal, 1);
+        for (const std::string& entry : row.entries)
+            csv.Field(WithDecimal(entry, decimal, "."));
+        for (std::size_t i = 0; i < kCompanyCount; ++i) {
+            if (company[i])
+                csv.Field(row.company[i]);
+        }
+        text += csv.EndRecord();
+    }
+    return text;
+}

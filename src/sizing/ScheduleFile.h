@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Schedule.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A valve schedule held whole, for editing: every row as the file gives it.
+struct ScheduleFile {
+    std::vector<ScheduleRow> rows;
+    // Per row: why its record could not be read as it stands; empty when it could.
+    std::vector<std::string> broken;
+    // The company columns the file has; saving keeps them even when they are empty.
+    std::array<bool, kCompanyCount> companyColumns{};
+};
+
+// The whole file, row for row as tervex-size --schedule reads it, so that
+// each row names the same valve. None, with the reason, when the file itself
+// cannot be read (no header row, an unknown or repeated column).
+std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error);
+
+// What saving writes: comma-separated, decimal points, UTF-8 without a
+// byte-order mark, a line feed after each row. The header names the tag, the
+// units, the ten entries and every company column the file has or a row uses.
+std::string ScheduleFileText(const ScheduleFile& file);
+
+// `text` with the decimal separator `from` turned into `to` when it reads as a
+// number with `from`; anything else is left as it is.
+std::string WithDecimal(std::string_view text, std::string_view from, std::string_view to);

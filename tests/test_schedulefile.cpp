@@ -1,0 +1,321 @@
+// A schedule held whole for editing: read as tervex-size reads it, in either
+// of the two CSV dialects, and saved in the one it writes.
+#include "CsvRecords.h"
+#include "Exact.h"
+#include "MixedSchedule.h"
+#include "PdfTools.h"
+#include "ScheduleFile.h"
+#include "TestSupport.h"
+#include "UnitScheme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+ScheduleFile Read(const QByteArray& bytes) {
+    std::FILE* file = FileOf(bytes);
+    std::string error;
+    auto schedule = ReadScheduleFile(file, error);
+    std::fclose(file);
+    if (!schedule)
+        qFatal("schedule refused: %s", error.c_str());
+    return *schedule;
+}
+
+QStringList Cells(const ScheduleRow& row) {
+    QStringList cells{QString::fromStdString(row.tag), QString::fromStdString(row.units)};
+    for (const std::string& entry : row.entries)
+        cells << QString::fromStdString(WithDecimal(entry, std::string_view(&row.decimal, 1), "."));
+    for (const std::string& text : row.company)
+        cells << QString::fromStdString(text);
+    return cells;
+}
+
+// What the window lists of a valve, in the form of tervex-size's result columns.
+QStringList Listed(const ScheduleResult& r) {
+    const auto figure = [&r](double base, const char* dimension) {
+        return r.modelFound ? QString::fromStdString(FigureText(base, dimension, *r.scheme)) : QString();
+    };
+    QString notes;
+    for (const std::string& note : r.notes)
+        notes += (notes.isEmpty() ? "" : " ") + QString::fromStdString(note);
+    return {QString::fromLatin1(SchemeKey(*r.scheme)),
+            QString::fromStdString(r.recommended),
+            figure(r.actualFlow, "Flow"),
+            figure(r.angle, "Angle"),
+            notes,
+            QString::fromStdString(r.error)};
+}
+
+// The same columns of a result row of tervex-size.
+QStringList Listed(const QStringList& header, const QStringList& row) {
+    const auto cell = [&](const char* column) { return row.value(header.indexOf(QLatin1String(column))); };
+    const auto figure = [&](const char* value, const char* unit) {
+        return cell(value).isEmpty() ? QString() : cell(value) + u' ' + cell(unit);
+    };
+    return {cell("units"),
+            cell("recommended"),
+            figure("actual_flow", "actual_flow_unit"),
+            figure("angle", "angle_unit"),
+            cell("notes"),
+            cell("error")};
+}
+
+// kMixedSchedule as a spreadsheet in a comma-decimal region writes it.
+QByteArray Semicolons(QByteArray csv) {
+    return "\xEF\xBB\xBF" + csv.replace(',', ';').replace('.', ',').replace("U,S,", "U.S.");
+}
+
+} // namespace
+
+class TestScheduleFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void separator_data();
+    void separator();
+    void roundTrip_data();
+    void roundTrip();
+    void savedText();
+    void brokenRowsOpen();
+    void decimalComma_data();
+    void decimalComma();
+    void sameAsCommandLine_data();
+    void sameAsCommandLine();
+    void rowCompanyInReports();
+    void unitSwitchLeavesRowsAlone();
+    void sampleSchedule();
+};
+
+void TestScheduleFile::separator_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("second"); // the second record
+    QTest::newRow("commas") << QByteArray("tag,flow\nA,1;5\n") << ',' << QStringList{"A", "1;5"};
+    QTest::newRow("semicolons") << QByteArray("tag;flow\nA;1,5\n") << ';' << QStringList{"A", "1,5"};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFtag;flow\r\nA;\"x;y\"\r\n") << ';'
+                                     << QStringList{"A", "x;y"};
+    QTest::newRow("quoted semicolons do not count")
+        << QByteArray("\"a;b;c\",tag\n1,2\n") << ',' << QStringList{"1", "2"};
+    QTest::newRow("one column") << QByteArray("tag\nA;B\n") << ',' << QStringList{"A;B"};
+    QTest::newRow("empty") << QByteArray() << ',' << QStringList();
+}
+
+void TestScheduleFile::separator() {
+    QFETCH(QByteArray, csv);
+    QFETCH(char, separator);
+    QFETCH(QStringList, second);
+    char detected = 0;
+    const QList<QStringList> records = CsvRecords(csv, &detected);
+    QCOMPARE(detected, separator);
+    QCOMPARE(records.value(1), second);
+}
+
+void TestScheduleFile::roundTrip_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("mixed") << kMixedSchedule;
+    QTest::newRow("semicolons, decimal commas, byte-order mark") << Semicolons(kMixedSchedule);
+    QTest::newRow("quoting") << QByteArray("tag,engineer,flow,date\n"
+                                           "\"V-1, east\",\"Ann \"\"the valve\"\" Lee\",100,\n"
+                                           "\"two\nlines\",\" blanks \",,\"1,5\"\n");
+    QTest::newRow("company columns, some empty")
+        << QByteArray("units,phone,application,flow,email\nmetric,,Loop 2,100,\nU.S.,555,,,a@b.c\n");
+    QTest::newRow("columns in any order, some missing") << QByteArray("outlet-max,tag\n70,A\n,B\n");
+}
+
+// What is saved reads back as the same valves, and saving again changes nothing.
+void TestScheduleFile::roundTrip() {
+    QFETCH(QByteArray, csv);
+    const ScheduleFile first = Read(csv);
+    const std::string saved = ScheduleFileText(first);
+    const ScheduleFile second = Read(QByteArray::fromStdString(saved));
+    QCOMPARE(second.rows.size(), first.rows.size());
+    for (std::size_t i = 0; i < first.rows.size(); ++i) {
+        QCOMPARE(Cells(second.rows[i]), Cells(first.rows[i]));
+        QCOMPARE(second.rows[i].decimal, '.');
+        const ScheduleResult before = SizeScheduleResult(first.rows[i], MetricScheme());
+        const ScheduleResult after = SizeScheduleResult(second.rows[i], MetricScheme());
+        QCOMPARE(Listed(after), Listed(before));
+        QCOMPARE(Exact(after.actualFlow), Exact(before.actualFlow));
+    }
+    QCOMPARE(second.companyColumns, first.companyColumns);
+    QCOMPARE(ScheduleFileText(second), saved);
+}
+
+void TestScheduleFile::savedText() {
+    const ScheduleFile file = Read("\xEF\xBB\xBF"
+                                   "flow;tag;email;outlet-min\r\n"
+                                   "2,5E2;\"V-1; east\";;35,5\r\n"
+                                   "abc;V-2;;\r\n");
+    QCOMPARE(QByteArray::fromStdString(ScheduleFileText(file)),
+             QByteArray("tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,"
+                        "outlet-min,outlet-normal,outlet-max,email\n"
+                        "V-1; east,,,,,,,,2.5E2,35.5,,,\n"
+                        "V-2,,,,,,,,abc,,,,\n"));
+}
+
+// A row that cannot be read as it stands is kept with the cells it has, and
+// says why, as tervex-size does; the rows after it are unharmed.
+void TestScheduleFile::brokenRowsOpen() {
+    const ScheduleFile file = Read("flow,tag,hot-temp\n"
+                                   "100,A,80,extra\n"
+                                   "\n"
+                                   "200\n"
+                                   "300,C,70\n"
+                                   "400,\"D,75\n");
+    QCOMPARE(file.rows.size(), std::size_t(4));
+    QCOMPARE(file.broken, (std::vector<std::string>{"the row has 4 fields, the header 3",
+                                                    "the row has 1 fields, the header 3", "",
+                                                    "a quoted field is not closed"}));
+    QCOMPARE(Cells(file.rows[0]).mid(0, 2), (QStringList{"A", ""}));
+    QCOMPARE(file.rows[0].entries[Index(Entry::OutFlow)], std::string("100"));
+    QCOMPARE(file.rows[1].tag, std::string("row 2"));
+    QCOMPARE(file.rows[1].entries[Index(Entry::OutFlow)], std::string("200"));
+    QCOMPARE(file.rows[2].tag, std::string("C"));
+    QCOMPARE(file.rows[3].tag, std::string("D,75\n"));
+
+    std::string error;
+    for (const QByteArray& bad : {QByteArray(), QByteArray("tag,flows\n"), QByteArray("\"tag,flow\n")}) {
+        std::FILE* in = FileOf(bad);
+        QVERIFY(!ReadScheduleFile(in, error));
+        std::fclose(in);
+        QVERIFY(!error.empty());
+    }
+}
+
+void TestScheduleFile::decimalComma_data() {
+    QTest::addColumn<QString>("regional");
+    QTest::newRow("regional point") << ".";
+    QTest::newRow("regional comma") << ",";
+}
+
+// A file sizes the same wherever it is opened: its numbers are read with its
+// own decimal separator, never the region's.
+void TestScheduleFile::decimalComma() {
+    QFETCH(QString, regional);
+    const SeparatorScope scope(regional);
+    const ScheduleFile points = Read(kMixedSchedule);
+    const ScheduleFile commas = Read(Semicolons(kMixedSchedule));
+    QCOMPARE(commas.rows.size(), points.rows.size());
+    for (std::size_t i = 0; i < points.rows.size(); ++i) {
+        QCOMPARE(commas.rows[i].decimal, ',');
+        const ScheduleResult a = SizeScheduleResult(points.rows[i], MetricScheme());
+        const ScheduleResult b = SizeScheduleResult(commas.rows[i], MetricScheme());
+        QCOMPARE(Listed(b), Listed(a));
+        QCOMPARE(Exact(b.actualFlow), Exact(a.actualFlow));
+        QCOMPARE(Exact(b.angle), Exact(a.angle));
+    }
+    // A decimal point has no place in a file with decimal commas.
+    const ScheduleResult pointInCommaFile =
+        SizeScheduleResult(Read("tag;flow\nA;1.5\n").rows[0], MetricScheme());
+    QCOMPARE(pointInCommaFile.error, std::string("flow: \"1.5\" is not a number"));
+    QCOMPARE(pointInCommaFile.badEntry, std::optional<Entry>(Entry::OutFlow));
+}
+
+void TestScheduleFile::sameAsCommandLine_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("regional");
+    QTest::newRow("commas") << kMixedSchedule << "C.UTF-8"
+                            << ".";
+    QTest::newRow("commas, German region") << kMixedSchedule << "de_DE.UTF-8"
+                                           << ",";
+    QTest::newRow("semicolons, German region") << Semicolons(kMixedSchedule) << "de_DE.UTF-8"
+                                               << ",";
+    QTest::newRow("semicolons") << Semicolons(kMixedSchedule) << "C.UTF-8"
+                                << ".";
+}
+
+// Every valve lists as tervex-size --schedule sizes the same file.
+void TestScheduleFile::sameAsCommandLine() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, locale);
+    QFETCH(QString, regional);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("s.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+    const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), file.fileName()}, locale);
+    QCOMPARE(cli.exitCode, 1);
+    const QList<QStringList> records = CsvRecords(cli.out);
+
+    const SeparatorScope scope(regional);
+    const ScheduleFile schedule = Read(csv);
+    QCOMPARE(records.size(), static_cast<qsizetype>(schedule.rows.size() + 1));
+    for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
+        const QStringList& row = records[static_cast<qsizetype>(i + 1)];
+        QCOMPARE(row.first(), QString::fromStdString(schedule.rows[i].tag));
+        QCOMPARE(Listed(SizeScheduleResult(schedule.rows[i], MetricScheme())), Listed(records[0], row));
+    }
+    // The notes are compared too, with their figures.
+    QVERIFY(!Listed(records[0], records[3])[4].isEmpty());
+    QVERIFY(!Listed(records[0], records[4])[4].isEmpty());
+}
+
+// A company cell of a row replaces the general text in that valve's report
+// and data sheets only.
+void TestScheduleFile::rowCompanyInReports() {
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("t.htm"));
+    QFile templateFile(templatePath);
+    QVERIFY(templateFile.open(QIODevice::WriteOnly));
+    templateFile.write("{engineer}|{companyname}|{date}");
+    templateFile.close();
+    QFile schedule(dir.filePath(QStringLiteral("s.csv")));
+    QVERIFY(schedule.open(QIODevice::WriteOnly));
+    schedule.write("tag;engineer;date;flow\nA;Ann;;100\nB; ;1.2.2031;150,5\n");
+    schedule.close();
+    QDir(dir.path()).mkdir(QStringLiteral("r"));
+    const CliOutcome cli =
+        RunTervexSize({"--schedule", schedule.fileName(), "--report-dir", dir.filePath("r"), "--pdf-dir",
+                       dir.filePath("r"), "--pdf", dir.filePath("all.pdf"), "--template", templatePath,
+                       "--engineer", "Bob", "--company-name", "Acme", "--date", "today"});
+    QCOMPARE(cli.exitCode, 0);
+    const QString sheetA = PdfText(dir.filePath(QStringLiteral("r/A.pdf")));
+    const QString sheetB = PdfText(dir.filePath(QStringLiteral("r/B.pdf")));
+    QVERIFY(sheetA.contains(QStringLiteral("Ann")) && !sheetA.contains(QStringLiteral("Bob")));
+    QVERIFY(sheetB.contains(QStringLiteral("Bob")) && sheetB.contains(QStringLiteral("1.2.2031")));
+    // In the one document, each valve's sheet follows the summary page.
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("all.pdf")), 2).contains(QStringLiteral("Ann")));
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("all.pdf")), 3).contains(QStringLiteral("1.2.2031")));
+    const auto report = [&dir](const char* name) {
+        QFile file(dir.filePath(QStringLiteral("r/") + QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    };
+    QCOMPARE(report("A.htm"), QByteArray("Ann|Acme|today\r\n\r\n"));
+    QCOMPARE(report("B.htm"), QByteArray("Bob|Acme|1.2.2031\r\n\r\n"));
+}
+
+// The window switches every live value to the units it shows; a schedule's
+// rows keep meaning what their own units say.
+void TestScheduleFile::unitSwitchLeavesRowsAlone() {
+    const ScheduleFile file = Read(kMixedSchedule);
+    std::vector<QStringList> before;
+    for (const ScheduleRow& row : file.rows)
+        before.push_back(Listed(SizeScheduleResult(row, MetricScheme())));
+    SwitchAllValues(USScheme());
+    for (std::size_t i = 0; i < file.rows.size(); ++i)
+        QCOMPARE(Listed(SizeScheduleResult(file.rows[i], MetricScheme())), before[i]);
+    SwitchAllValues(MetricScheme());
+}
+
+// The sample that ships beside the program sizes every valve it lists.
+void TestScheduleFile::sampleSchedule() {
+    QFile sample(QStringLiteral(TERVEX_DATA_DIR "/sample-schedule.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const ScheduleFile file = Read(sample.readAll());
+    QVERIFY(file.rows.size() >= 5);
+    for (const ScheduleRow& row : file.rows) {
+        const ScheduleResult result = SizeScheduleResult(row, MetricScheme());
+        QVERIFY2(result.modelFound, qPrintable(QString::fromStdString(row.tag + ": " + result.error)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScheduleFile)
+#include "test_schedulefile.moc"

@@ -1,0 +1,612 @@
+// The schedule page of the window, driven as a user drives it: cells typed
+// into, rows added, copied, deleted and opened in the sizing page, edits
+// undone, files opened and saved, data sheets written, and every figure as
+// tervex-size gives it for the same file.
+#include "ApplyUnitScheme.h"
+#include "CsvRecords.h"
+#include "Exact.h"
+#include "FileDialogs.h"
+#include "MixedSchedule.h"
+#include "PdfTools.h"
+#include "RecordingMessages.h"
+#include "RecordingShell.h"
+#include "SchedulePage.h"
+#include "ScheduleTableModel.h"
+#include "SizingEngine.h"
+#include "TForm1.h"
+#include "TestSupport.h"
+#include "UnitScheme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBrush>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+using Model = ScheduleTableModel;
+
+// Answers the file dialogs with prepared paths.
+class AnsweringDialogs : public FileDialogs {
+public:
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return saveAnswer;
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return openAnswer;
+    }
+    QString ExistingFolder(QWidget*, const QString&, const QString&) override { return folderAnswer; }
+
+    QString saveAnswer;
+    QString openAnswer;
+    QString folderAnswer;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestSchedulePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void editSizesTheRow_data();
+    void editSizesTheRow();
+    void refusedEntryIsMarked_data();
+    void refusedEntryIsMarked();
+    void badCellsOfTheFileAreMarked();
+    void undoRedo();
+    void addTheSizingPageCase();
+    void openInSizingPage_data();
+    void openInSizingPage();
+    void unsavedChanges_data();
+    void unsavedChanges();
+    void exitAsksOnce();
+    void sameAsCommandLine_data();
+    void sameAsCommandLine();
+    void savedAsTheCommandLineReadsIt();
+    void dataSheetsForAll();
+    void dataSheetsCancelled();
+    void sortAndFilter();
+
+private:
+    void Start();
+    QString Write(const QString& name, const QByteArray& bytes) const;
+    void Open(const QByteArray& bytes);
+    SchedulePage* Page() const { return form_->Schedule(); }
+    Model* Table() const { return Page()->Model(); }
+    QVariant Cell(int row, int column, int role = Qt::DisplayRole) const {
+        return Table()->data(Table()->index(row, column), role);
+    }
+    // Types into a cell through its editor, as a user does, and commits with Enter.
+    void Type(int row, int column, const QString& text) const;
+    // Selects the rows of the table as shown.
+    void Select(const QList<int>& rows) const;
+    void Trigger(const char* action) const;
+    template <typename T> T* Get(const char* name) const {
+        T* child = form_->findChild<T*>(QString::fromUtf8(name));
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QStringList Rows() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    RecordingShell shell_;
+    RecordingMessages messages_;
+    AnsweringDialogs dialogs_;
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestSchedulePage::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    qputenv("TEMP", QFile::encodeName(dir_->path()));
+    Start();
+}
+
+void TestSchedulePage::cleanup() {
+    form_.reset();
+    dir_.reset();
+    qunsetenv("TEMP");
+    shell_ = {};
+    messages_ = {};
+    dialogs_ = {};
+}
+
+void TestSchedulePage::Start() {
+    form_.reset();
+    ResetUnitsInitialised();
+    form_ = std::make_unique<TForm1>(shell_, messages_);
+    form_->SetFileDialogs(dialogs_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+QString TestSchedulePage::Write(const QString& name, const QByteArray& bytes) const {
+    const QString path = dir_->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestSchedulePage::Open(const QByteArray& bytes) {
+    QVERIFY(form_->OpenSchedule(Write(QStringLiteral("open.csv"), bytes)));
+    QCOMPARE(Get<QTabWidget>("pcTabs")->currentWidget(), Page());
+}
+
+void TestSchedulePage::Type(int row, int column, const QString& text) const {
+    QTableView* view = Page()->View();
+    const QModelIndex index = Page()->Proxy()->mapFromSource(Table()->index(row, column));
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    QVERIFY2(editor != nullptr, "no line editor");
+    editor->clear();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the editor's text by a queued call
+}
+
+void TestSchedulePage::Select(const QList<int>& rows) const {
+    QTableView* view = Page()->View();
+    view->clearSelection();
+    for (int row : rows) {
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    view->selectionModel()->setCurrentIndex(view->model()->index(rows.value(0), 0),
+                                            QItemSelectionModel::NoUpdate);
+}
+
+void TestSchedulePage::Trigger(const char* action) const {
+    Get<QAction>(action)->trigger();
+}
+
+// Tag and flow of every valve, in file order.
+QStringList TestSchedulePage::Rows() const {
+    QStringList rows;
+    for (int row = 0; row < Table()->rowCount(); ++row)
+        rows << Cell(row, Model::Tag).toString() + u' ' +
+                    QString::fromStdString(Table()->CellText(row, Model::FirstEntry + int(Entry::OutFlow)));
+    return rows;
+}
+
+void TestSchedulePage::editSizesTheRow_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("regional");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // as the file has it
+    QTest::addColumn<QString>("model");
+    QTest::newRow("flow") << QByteArray("tag,flow\nV-1,100\n") << "."
+                          << "500"
+                          << "500"
+                          << "Brenlow Tervex TX50";
+    QTest::newRow("regional comma") << QByteArray("tag,flow\nV-1,100\n") << ","
+                                    << "500,5"
+                                    << "500.5"
+                                    << "Brenlow Tervex TX50";
+    QTest::newRow("file with decimal commas") << QByteArray("tag;flow\nV-1;100\n") << "."
+                                              << "500.5"
+                                              << "500,5"
+                                              << "Brenlow Tervex TX50";
+    QTest::newRow("emptied: the default") << QByteArray("tag,flow\nV-1,9000\n") << "."
+                                          << ""
+                                          << ""
+                                          << "Brenlow Tervex TX20";
+}
+
+// A typed entry sizes its row at once, exactly as the row sizes from a file.
+void TestSchedulePage::editSizesTheRow() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, regional);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, model);
+    const SeparatorScope scope(regional);
+    Open(csv);
+    const int flow = Model::FirstEntry + int(Entry::OutFlow);
+    Type(0, flow, typed);
+    QCOMPARE(QString::fromStdString(Table()->CellText(0, flow)), kept);
+    QCOMPARE(Cell(0, Model::Recommended).toString(), model);
+    if (!typed.isEmpty())
+        QCOMPARE(Cell(0, flow).toString(), typed);
+    const ScheduleResult fromFile = SizeScheduleResult(Table()->Row(0), MetricScheme());
+    QCOMPARE(Exact(Table()->Result(0).actualFlow), Exact(fromFile.actualFlow));
+    QCOMPARE(Page()->UndoStack()->count(), 1);
+    QVERIFY(Page()->IsModified());
+}
+
+void TestSchedulePage::refusedEntryIsMarked_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("good"); // taken after it
+    QTest::newRow("not a number") << Model::FirstEntry + int(Entry::OutFlow) << "abc"
+                                  << "\"abc\" is not a number"
+                                  << "400";
+    QTest::newRow("above the range") << Model::FirstEntry + int(Entry::ColdPressure) << "17"
+                                     << "17 is outside the allowed range [0 ... 16] bar"
+                                     << "16";
+    QTest::newRow("the other decimal separator") << Model::FirstEntry + int(Entry::OutFlow) << "100,5"
+                                                 << "\"100,5\" is not a number"
+                                                 << "100.5";
+    QTest::newRow("the row's own units") << Model::FirstEntry + int(Entry::HotTemp) << "250"
+                                         << "250 is outside the allowed range [32 ... 212] °F"
+                                         << "212";
+}
+
+// A refused entry stays in sight, marked, with the reason; the row keeps its
+// last good value and its results, and nothing is there to undo.
+void TestSchedulePage::refusedEntryIsMarked() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QString, good);
+    Open(column == Model::FirstEntry + int(Entry::HotTemp) ? "tag,units,flow\nV-1,U.S.,26.42\n"
+                                                           : "tag,flow\nV-1,500\n");
+    const QString before = Cell(0, Model::Flow).toString();
+    const std::string kept = Table()->CellText(0, column);
+    Type(0, column, typed);
+    QCOMPARE(Cell(0, column).toString(), typed);
+    QCOMPARE(QString::fromStdString(Table()->Refusal(0, column)), reason);
+    QVERIFY(Cell(0, column, Qt::ToolTipRole).toString().contains(reason));
+    QVERIFY(Cell(0, column, Qt::BackgroundRole).value<QBrush>().style() != Qt::NoBrush);
+    QCOMPARE(Table()->CellText(0, column), kept);
+    QCOMPARE(Cell(0, Model::Flow).toString(), before);
+    QCOMPARE(Page()->UndoStack()->count(), 0);
+    QVERIFY(!Page()->IsModified());
+
+    // A good entry takes the mark away.
+    Type(0, column, good);
+    QCOMPARE(Table()->Refusal(0, column), std::string());
+    QVERIFY(Cell(0, column, Qt::BackgroundRole).isNull());
+    QCOMPARE(Page()->UndoStack()->count(), 1);
+}
+
+// A file with bad rows opens; the cell to blame is marked and the row says why.
+void TestSchedulePage::badCellsOfTheFileAreMarked() {
+    Open(kMixedSchedule + "V-12,,1,2,3,4,5,6,extra\n");
+    QCOMPARE(Table()->rowCount(), 12);
+    const auto marked = [this](int row, int column) {
+        return !Cell(row, column, Qt::BackgroundRole).isNull();
+    };
+    QVERIFY(marked(7, Model::FirstEntry + int(Entry::OutFlow)));
+    QCOMPARE(Cell(7, Model::Recommended).toString(), QStringLiteral("flow: \"abc\" is not a number"));
+    QVERIFY(marked(8, Model::FirstEntry + int(Entry::ColdPressure)));
+    QVERIFY(marked(9, Model::Units));
+    QVERIFY(!marked(5, Model::FirstEntry + int(Entry::HotTemp))); // the check is the row's, not a cell's
+    QCOMPARE(Cell(5, Model::Recommended).toString(), QString::fromLatin1(kMsgHotNotAboveCold));
+    QCOMPARE(Cell(11, Model::Recommended).toString(), QStringLiteral("the row has 9 fields, the header 8"));
+    QVERIFY(marked(11, Model::Tag));
+    QCOMPARE(Cell(0, Model::Recommended).toString(), QStringLiteral("Brenlow Tervex TX20"));
+    QVERIFY(Get<QLabel>("lbScheduleStatus")->text().contains(QStringLiteral("12 valves, 6 failed")));
+}
+
+// Every kind of edit undoes to the state before it and redoes to the state after.
+void TestSchedulePage::undoRedo() {
+    Open("tag,flow,engineer\nV-1,100,\nV-2,200,Ann\nV-3,300,\nV-4,400,\n");
+    const QStringList opened = Rows();
+    const QString model = Cell(1, Model::Recommended).toString();
+    QUndoStack* undo = Page()->UndoStack();
+
+    Type(1, Model::FirstEntry + int(Entry::OutFlow), QStringLiteral("4000"));
+    Type(1, Model::FirstCompany + int(Company::Engineer), QStringLiteral("Bob"));
+    Type(0, Model::Tag, QStringLiteral("V-0"));
+    Select({0, 2});
+    Trigger("Duplicate");
+    QCOMPARE(Rows(), (QStringList{"V-0 100", "V-2 4000", "V-3 300", "V-0 100", "V-3 300", "V-4 400"}));
+    Select({1, 3, 5});
+    Trigger("Delete");
+    const QStringList edited = Rows();
+    QCOMPARE(edited, (QStringList{"V-0 100", "V-3 300", "V-3 300"}));
+    QCOMPARE(undo->count(), 5);
+
+    while (undo->canUndo())
+        Get<QAction>("Undo")->trigger();
+    QCOMPARE(Rows(), opened);
+    QCOMPARE(Cell(1, Model::Recommended).toString(), model);
+    QCOMPARE(Cell(1, Model::FirstCompany + int(Company::Engineer)).toString(), QStringLiteral("Ann"));
+    QVERIFY(!Page()->IsModified());
+    while (undo->canRedo())
+        Get<QAction>("Redo")->trigger();
+    QCOMPARE(Rows(), edited);
+    QVERIFY(Page()->IsModified());
+}
+
+// The sizing page's case becomes a row that sizes exactly as the page did.
+void TestSchedulePage::addTheSizingPageCase() {
+    Open("tag,flow\nTCV-008,100\n");
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    Get<QLineEdit>("tbOutFlowSpec")->setText(QStringLiteral("200.123"));
+    Get<QLineEdit>("tbHotTempSpec")->setText(QStringLiteral("999")); // refused: the field keeps 176.00
+    Get<QPushButton>("Button1")->click();
+    const QString model = QString::fromStdString(form_->LastRun()->recommendedText);
+    const double flow = form_->LastRun()->actualFlow;
+    const double angle = form_->LastRun()->angle;
+
+    Trigger("AddCase");
+    QCOMPARE(messages_.questions, QStringList{QStringLiteral("Tag of the new valve:")});
+    QCOMPARE(Table()->rowCount(), 2);
+    QCOMPARE(Cell(1, Model::Tag).toString(), QStringLiteral("TCV-009"));
+    QCOMPARE(Cell(1, Model::Units).toString(), QStringLiteral("U.S."));
+    QCOMPARE(Cell(1, Model::FirstEntry + int(Entry::HotTemp)).toString(), QStringLiteral("176.00"));
+    QCOMPARE(Cell(1, Model::Recommended).toString(), model);
+    QCOMPARE(Exact(Table()->Result(1).actualFlow), Exact(flow));
+    QCOMPARE(Exact(Table()->Result(1).angle), Exact(angle));
+
+    messages_.acceptText = false;
+    Trigger("AddCase");
+    QCOMPARE(Table()->rowCount(), 2);
+}
+
+void TestSchedulePage::openInSizingPage_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("units");
+    QTest::newRow("metric, defaults") << QByteArray("tag,flow\nV-1,4000\n") << "Metric";
+    QTest::newRow("U.S., every entry")
+        << QByteArray("tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,"
+                      "outlet-min,outlet-normal,outlet-max\n"
+                      "V-1,U.S.,60,50,30,70,180,25,300,95,110,120.5\n")
+        << "U.S.";
+    QTest::newRow("decimal commas") << QByteArray("tag;flow;cold-drop\nV-1;852,5;22,5\n") << "Metric";
+}
+
+// A row put on the sizing page gives there what it gives in the table, and
+// the page's report and data sheet become possible.
+void TestSchedulePage::openInSizingPage() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, units);
+    const SeparatorScope scope(QStringLiteral(","));
+    Open(csv);
+    Select({0});
+    Trigger("OpenInSizing");
+    QCOMPARE(Get<QTabWidget>("pcTabs")->currentWidget(), Get<QWidget>("tsPlant"));
+    QCOMPARE(Get<QComboBox>("cbUnits")->currentText(), units);
+    QVERIFY(form_->LastRun() != nullptr);
+    QCOMPARE(QString::fromStdString(form_->LastRun()->recommendedText),
+             Cell(0, Model::Recommended).toString());
+    QCOMPARE(Exact(form_->LastRun()->actualFlow), Exact(Table()->Result(0).actualFlow));
+    QCOMPARE(Exact(form_->LastRun()->angle), Exact(Table()->Result(0).angle));
+    QVERIFY(Get<QPushButton>("btReport")->isEnabled());
+    QCOMPARE(messages_.messages, QStringList());
+}
+
+void TestSchedulePage::unsavedChanges_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changed"); // the schedule was edited first
+    QTest::addColumn<bool>("goesOn");  // the window closes, or the other schedule comes
+    QTest::addColumn<bool>("saved");
+    for (const char* how : {"close", "new", "open", "exit"}) {
+        QTest::addRow("%s, unchanged", how) << how << int(SaveChoice::Cancel) << false << true << false;
+        QTest::addRow("%s, save", how) << how << int(SaveChoice::Save) << true << true << true;
+        QTest::addRow("%s, discard", how) << how << int(SaveChoice::Discard) << true << true << false;
+        QTest::addRow("%s, cancel", how) << how << int(SaveChoice::Cancel) << true << false << false;
+    }
+}
+
+// Changes are never lost without a question: Save, Discard or Cancel.
+void TestSchedulePage::unsavedChanges() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    const QString path = Write(QStringLiteral("mine.csv"), "tag,flow\nV-1,100\n");
+    QVERIFY(form_->OpenSchedule(path));
+    if (changed)
+        Type(0, Model::FirstEntry + int(Entry::OutFlow), QStringLiteral("500"));
+    messages_.saveChoice = static_cast<SaveChoice>(answer);
+    dialogs_.openAnswer = Write(QStringLiteral("other.csv"), "tag\nA\nB\n");
+
+    bool closed = false;
+    if (how == QLatin1String("close")) {
+        closed = form_->close();
+    } else if (how == QLatin1String("exit")) {
+        Trigger("Exit1");
+        closed = shell_.requests.contains(QStringLiteral("script delimages"));
+    } else {
+        Trigger(how == QLatin1String("new") ? "NewSchedule1" : "OpenSchedule1");
+    }
+    QCOMPARE(messages_.questions.size(), changed ? 1 : 0);
+    if (changed)
+        QVERIFY(messages_.questions[0].contains(QStringLiteral("mine.csv")));
+    if (how == QLatin1String("close") || how == QLatin1String("exit"))
+        QCOMPARE(closed, goesOn);
+    else if (how == QLatin1String("new"))
+        QCOMPARE(Table()->rowCount(), goesOn ? 0 : 1);
+    else
+        QCOMPARE(Table()->rowCount(), goesOn ? 2 : 1);
+    QCOMPARE(ReadAll(path).contains("500"), saved);
+    QCOMPARE(messages_.errors, QStringList());
+}
+
+// File ▸ Exit asks, then ends the program, which closes the window: that
+// close must not ask again.
+void TestSchedulePage::exitAsksOnce() {
+    Open("tag,flow\nV-1,100\n");
+    Type(0, Model::Tag, QStringLiteral("V-2"));
+    messages_.saveChoice = SaveChoice::Discard;
+    QTimer::singleShot(0, Get<QAction>("Exit1"), &QAction::trigger);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(messages_.questions.size(), 1);
+    QCOMPARE(shell_.requests, QStringList{QStringLiteral("script delimages")});
+}
+
+void TestSchedulePage::sameAsCommandLine_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("regional");
+    QTest::newRow("C") << "C.UTF-8"
+                       << ".";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << ",";
+}
+
+// Every row of the table shows what tervex-size --schedule gives for the same file.
+void TestSchedulePage::sameAsCommandLine() {
+    QFETCH(QString, locale);
+    QFETCH(QString, regional);
+    const SeparatorScope scope(regional);
+    const QString path = Write(QStringLiteral("valves.csv"), kMixedSchedule);
+    QVERIFY(form_->OpenSchedule(path));
+    const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), path}, locale);
+    QCOMPARE(cli.exitCode, 1);
+    const QList<QStringList> records = CsvRecords(cli.out);
+    QCOMPARE(records.size(), Table()->rowCount() + 1);
+    const QStringList& header = records[0];
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+        const QStringList& r = records[row + 1];
+        const auto cell = [&](const char* column) { return r.value(header.indexOf(QLatin1String(column))); };
+        const auto figure = [&](const char* value, const char* unit) {
+            return cell(value).isEmpty() ? QString() : cell(value) + u' ' + cell(unit);
+        };
+        QCOMPARE(Cell(row, Model::Tag).toString(), cell("tag"));
+        QCOMPARE(Cell(row, Model::Recommended).toString(),
+                 cell("error").isEmpty() ? cell("recommended") : cell("error"));
+        QCOMPARE(Cell(row, Model::Flow).toString(), figure("actual_flow", "actual_flow_unit"));
+        QCOMPARE(Cell(row, Model::Angle).toString(), figure("angle", "angle_unit"));
+        QCOMPARE(Cell(row, Model::Notes, Qt::ToolTipRole).toString().replace(u'\n', u' '), cell("notes"));
+    }
+    QVERIFY(!Cell(3, Model::Notes, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// What the window saves, tervex-size reads as the same valves; saving goes
+// by a new file, replacing a symbolic link rather than writing through it.
+void TestSchedulePage::savedAsTheCommandLineReadsIt() {
+    Open("\xEF\xBB\xBFtag;flow;engineer;outlet-max\r\nV-1;852,5;\"Ann; "
+         "Lee\";\r\nV-2;1,5e3;;70,25\r\nV-3;1;2;3;4\r\n");
+    const QString real = Write(QStringLiteral("real.csv"), "untouched");
+    const QString link = dir_->filePath(QStringLiteral("link.csv"));
+    QVERIFY(QFile::link(real, link));
+    dialogs_.saveAnswer = link;
+    Trigger("SaveScheduleAs1");
+    QCOMPARE(messages_.errors, QStringList());
+    QCOMPARE(ReadAll(real), QByteArray("untouched"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(link), QByteArray("tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,"
+                                       "hot-drop,flow,outlet-min,outlet-normal,outlet-max,engineer\n"
+                                       "V-1,,,,,,,,852.5,,,,Ann; Lee\n"
+                                       "V-2,,,,,,,,1.5e3,,,70.25,\n"
+                                       "V-3,,,,,,,,1,,,3,2\n"));
+    QVERIFY(!Page()->IsModified());
+    QCOMPARE(Page()->FilePath(), QFileInfo(link).absoluteFilePath());
+    // The broken row is now what was saved, and sizes as the file says.
+    QCOMPARE(Cell(2, Model::Recommended).toString(), QString::fromLatin1(kMsgColdNotBelowOutlet));
+
+    const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), link});
+    QCOMPARE(cli.exitCode, 1);
+    const QList<QStringList> records = CsvRecords(cli.out);
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+        const QStringList& r = records[row + 1];
+        QCOMPARE(Cell(row, Model::Recommended).toString(), r.last().isEmpty() ? r[2] : r.last());
+    }
+
+    // Saving again writes where the file now is.
+    Type(0, Model::Tag, QStringLiteral("V-0"));
+    Trigger("SaveSchedule1");
+    QVERIFY(ReadAll(link).contains("\nV-0,"));
+}
+
+// One report and one data sheet per sized valve, named and filled exactly as
+// tervex-size names and fills them, each with its own company texts.
+void TestSchedulePage::dataSheetsForAll() {
+    const QString path = Write(QStringLiteral("valves.csv"), kMixedSchedule + "V-1,,200,,,,,\n");
+    QVERIFY(form_->OpenSchedule(path));
+    const QStringList company{"Loop 2", "Bob", "Acme", "1 Road", "Town", "Cy", "555", "a@b.c", "1.1.2030"};
+    const char* const boxes[] = {"tbApplication", "tbEngineer", "tbCompanyName", "tbAddress1", "tbAddress2",
+                                 "tbContact",     "tbPhone",    "tbEmail",       "tbDate"};
+    QStringList options{QStringLiteral("--schedule"), path};
+    for (std::size_t i = 0; i < kCompanyCount; ++i) {
+        Get<QLineEdit>(boxes[i])->setText(company[static_cast<qsizetype>(i)]);
+        const std::string_view option = kCompanyFields[i].option;
+        options << QStringLiteral("--") +
+                       QString::fromLatin1(option.data(), static_cast<qsizetype>(option.size()))
+                << company[static_cast<qsizetype>(i)];
+    }
+    QTemporaryDir window;
+    QTemporaryDir cli;
+    dialogs_.folderAnswer = window.path();
+    Trigger("DataSheets");
+    QCOMPARE(messages_.errors, QStringList());
+    QCOMPARE(messages_.messages.size(), 1);
+    QVERIFY(messages_.messages[0].startsWith(QStringLiteral("6 valves written to ")));
+
+    const CliOutcome run =
+        RunTervexSize(options << "--report-dir" << cli.path() << "--pdf-dir" << cli.path());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList files = QDir(window.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, QDir(cli.path()).entryList(QDir::Files, QDir::Name));
+    QCOMPARE(files.size(), 12);
+    QVERIFY(files.contains(QStringLiteral("V-1-2.pdf")));
+    for (const QString& file : files) {
+        if (file.endsWith(QLatin1String(".htm")))
+            QCOMPARE(ReadAll(window.filePath(file)), ReadAll(cli.filePath(file)));
+    }
+    QVERIFY(PdfText(window.filePath(QStringLiteral("V-2.pdf"))).contains(QStringLiteral("Ann")));
+    QVERIFY(PdfText(window.filePath(QStringLiteral("V-1.pdf"))).contains(QStringLiteral("Bob")));
+}
+
+void TestSchedulePage::dataSheetsCancelled() {
+    Open(kMixedSchedule);
+    QTemporaryDir folder;
+    dialogs_.folderAnswer = folder.path();
+    QTimer::singleShot(0, form_.get(), [this] { Get<QProgressDialog>("DataSheetsProgress")->cancel(); });
+    Trigger("DataSheets");
+    QCOMPARE(messages_.messages.size(), 1);
+    QVERIFY2(messages_.messages[0].startsWith(QStringLiteral("Cancelled: ")),
+             qPrintable(messages_.messages[0]));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).size() < 12);
+}
+
+// Numbers sort as numbers and tags as people read them; the filter keeps the
+// tags that contain its text, and a deletion takes the rows selected.
+void TestSchedulePage::sortAndFilter() {
+    Open("tag,flow\nV-10,9\nV-9,100\nv-100,10\nW-1,\n");
+    QSortFilterProxyModel* proxy = Page()->Proxy();
+    const auto shown = [proxy] {
+        QStringList tags;
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            tags << proxy->index(row, Model::Tag).data().toString();
+        return tags;
+    };
+    QCOMPARE(shown(), (QStringList{"V-10", "V-9", "v-100", "W-1"})); // as the file has them
+    Page()->View()->sortByColumn(Model::FirstEntry + int(Entry::OutFlow), Qt::AscendingOrder);
+    QCOMPARE(shown(), (QStringList{"V-10", "v-100", "V-9", "W-1"})); // 9, 10, 100, the default 100.00
+    Page()->View()->sortByColumn(Model::Tag, Qt::AscendingOrder);
+    QCOMPARE(shown(), (QStringList{"V-9", "V-10", "v-100", "W-1"}));
+    Get<QLineEdit>("tbTagFilter")->setText(QStringLiteral("v-1"));
+    QCOMPARE(shown(), (QStringList{"V-10", "v-100"}));
+    Select({0, 1});
+    Trigger("Delete");
+    Get<QLineEdit>("tbTagFilter")->clear();
+    QCOMPARE(shown(), (QStringList{"V-9", "W-1"}));
+}
+
+QTEST_MAIN(TestSchedulePage)
+#include "test_schedulepage.moc"
