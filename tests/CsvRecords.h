@@ -8,7 +8,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,32 @@ inline std::FILE* FileOf(const QByteArray& bytes) {
     std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
     std::rewind(file);
     return file;
+}
+
+// A schedule whose reading fails with EIO once `bytes` have been read, as a
+// disk or a network file system may.
+inline std::FILE* FailingInput(const QByteArray& bytes) {
+    struct Input {
+        QByteArray bytes;
+        qsizetype read = 0;
+    };
+    cookie_io_functions_t functions{};
+    functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+        auto* input = static_cast<Input*>(cookie);
+        const auto n = std::min(static_cast<qsizetype>(size), input->bytes.size() - input->read);
+        if (n == 0) {
+            errno = EIO;
+            return -1;
+        }
+        std::memcpy(buffer, input->bytes.constData() + input->read, static_cast<std::size_t>(n));
+        input->read += n;
+        return n;
+    };
+    functions.close = [](void* cookie) {
+        delete static_cast<Input*>(cookie);
+        return 0;
+    };
+    return fopencookie(new Input{bytes}, "r", functions);
 }
 
 // Every record. With `detected`, the separator is first told from the first

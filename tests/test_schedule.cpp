@@ -58,36 +58,7 @@ Outcome RunFrom(std::FILE* in, ScheduleOptions options = {}) {
 }
 
 Outcome Run(const QByteArray& csv, ScheduleOptions options = {}) {
-    std::FILE* in = tmpfile();
-    std::fwrite(csv.data(), 1, static_cast<std::size_t>(csv.size()), in);
-    std::rewind(in);
-    return RunFrom(in, options);
-}
-
-// A schedule whose reading fails with EIO once `bytes` have been read, as a
-// disk or a network file system may.
-std::FILE* FailingInput(const QByteArray& bytes) {
-    struct Input {
-        QByteArray bytes;
-        qsizetype read = 0;
-    };
-    cookie_io_functions_t functions{};
-    functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
-        auto* input = static_cast<Input*>(cookie);
-        const auto n = std::min(static_cast<qsizetype>(size), input->bytes.size() - input->read);
-        if (n == 0) {
-            errno = EIO;
-            return -1;
-        }
-        std::memcpy(buffer, input->bytes.constData() + input->read, static_cast<std::size_t>(n));
-        input->read += n;
-        return n;
-    };
-    functions.close = [](void* cookie) {
-        delete static_cast<Input*>(cookie);
-        return 0;
-    };
-    return fopencookie(new Input{bytes}, "r", functions);
+    return RunFrom(FileOf(csv), options);
 }
 
 // Every file, folder and link below `root` (hidden ones too) as "name: bytes",

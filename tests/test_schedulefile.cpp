@@ -83,6 +83,8 @@ private slots:
     void roundTrip();
     void savedText();
     void brokenRowsOpen();
+    void readErrorRefusesTheFile_data();
+    void readErrorRefusesTheFile();
     void decimalComma_data();
     void decimalComma();
     void sameAsCommandLine_data();
@@ -186,6 +188,26 @@ void TestScheduleFile::brokenRowsOpen() {
         std::fclose(in);
         QVERIFY(!error.empty());
     }
+}
+
+// Opened part-way and saved again, a schedule would lose its other rows:
+// a read that fails refuses the file instead.
+void TestScheduleFile::readErrorRefusesTheFile_data() {
+    QTest::addColumn<int>("rows");
+    QTest::newRow("in the header row") << 0;
+    QTest::newRow("after many rows") << 20000;
+}
+
+void TestScheduleFile::readErrorRefusesTheFile() {
+    QFETCH(int, rows);
+    QByteArray csv = "tag,flow\n";
+    for (int i = 0; i < rows; ++i)
+        csv += "V-" + QByteArray::number(i) + ",100\n";
+    std::FILE* in = FailingInput(csv);
+    std::string error;
+    QVERIFY(!ReadScheduleFile(in, error));
+    std::fclose(in);
+    QCOMPARE(error, std::string("Input/output error"));
 }
 
 void TestScheduleFile::decimalComma_data() {

@@ -4,9 +4,19 @@
 #include "CsvWriter.h"
 #include "NumberText.h"
 
+#include <cstring>
+
 std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
     CsvReader reader(in);
+    // A read that fails is no end of the file: what a shorter schedule saved
+    // over it would lose is the rest of the rows.
+    const auto unreadable = [&reader, &error] {
+        error = std::strerror(reader.ReadError());
+        return std::nullopt;
+    };
     const std::optional<ScheduleColumns> columns = ReadScheduleStart(reader, error);
+    if (reader.ReadError() != 0)
+        return unreadable();
     if (!columns)
         return std::nullopt;
     ScheduleFile file;
@@ -20,6 +30,8 @@ std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) 
         file.broken.push_back(ReadScheduleRecord(fields, reader.Malformed(), *columns, row));
         row.tag = ScheduleTag(fields, *columns, static_cast<long>(file.rows.size()));
     }
+    if (reader.ReadError() != 0)
+        return unreadable();
     return file;
 }
 

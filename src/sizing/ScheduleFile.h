@@ -20,7 +20,8 @@ struct ScheduleFile {
 
 // The whole file, row for row as tervex-size --schedule reads it, so that
 // each row names the same valve. None, with the reason, when the file itself
-// cannot be read (no header row, an unknown or repeated column).
+// cannot be read (no header row, an unknown or repeated column, a read that
+// failed).
 std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error);
 
 // What saving writes: comma-separated, decimal points, UTF-8 without a
