@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,12 @@ inline CliOutcome RunTervexSize(const QStringList& arguments,
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 #endif
+
+// A schedule error without the line number the command line puts first.
+inline QString WithoutLineNumber(QString error) {
+    static const QRegularExpression line(QStringLiteral("^line [0-9]+: "));
+    return error.remove(line);
+}
 
 // Sets the regional decimal separator for one test and restores it after.
 class SeparatorScope {

@@ -200,10 +200,10 @@ void TestSchedule::mixedSchedule() {
     QCOMPARE(cell(rows[1], "error"), QString());
     QCOMPARE(cell(rows[2], "recommended"), QStringLiteral("Brenlow Tervex TX50"));
     QCOMPARE(cell(rows[2], "models_tried"), QStringLiteral("4"));
-    QCOMPARE(cell(rows[3], "error"), QStringLiteral("Hot supply must be hotter than cold supply"));
+    QCOMPARE(cell(rows[3], "error"), QStringLiteral("line 4: Hot supply must be hotter than cold supply"));
     QCOMPARE(cell(rows[3], "recommended"), QString());
-    QCOMPARE(cell(rows[4], "error"), QStringLiteral("Floating point division by zero"));
-    QCOMPARE(cell(rows[5], "error"), QStringLiteral("flow: \"abc\" is not a number"));
+    QCOMPARE(cell(rows[4], "error"), QStringLiteral("line 5: Floating point division by zero"));
+    QCOMPARE(cell(rows[5], "error"), QStringLiteral("line 6: flow: \"abc\" is not a number"));
     QCOMPARE(cell(rows[6], "tag"), QStringLiteral("V-106, east"));
     QCOMPARE(cell(rows[6], "units"), QStringLiteral("u.s."));
     QCOMPARE(cell(rows[6], "recommended"), QStringLiteral("Brenlow Tervex TX20"));
@@ -236,7 +236,7 @@ void TestSchedule::jsonSchedule() {
              QStringLiteral("134.00"));
     QVERIFY(first[QStringLiteral("error")].isNull());
     QCOMPARE(rows[2].toObject()[QStringLiteral("error")].toString(),
-             QStringLiteral("Hot supply must be hotter than cold supply"));
+             QStringLiteral("line 4: Hot supply must be hotter than cold supply"));
     QVERIFY(rows[6].toObject()[QStringLiteral("recommended")].isNull());
     // The cavitation index of each port, none where nothing was sized.
     QVERIFY(std::fabs(first[QStringLiteral("hot_sigma")].toDouble() - 3.2422) < 1e-4);
@@ -255,11 +255,12 @@ void TestSchedule::fileErrors_data() {
     QTest::newRow("empty file") << QByteArray() << "the schedule is empty: it needs a header row";
     QTest::newRow("unknown column")
         << QByteArray("tag,cold-presure\nA,4\n")
-        << "unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
+        << "line 1: unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
            "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
            "outlet-max, application, engineer, company-name, address1, address2, contact, phone, email, "
            "date)";
-    QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n") << "column \"flow\" appears twice";
+    QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n")
+                                     << "line 1: column \"flow\" appears twice";
 }
 
 void TestSchedule::fileErrors() {
@@ -276,19 +277,19 @@ void TestSchedule::malformedRows_data() {
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("next"); // the model or error of row B after it; empty: row B is taken along
     QTest::newRow("too many fields") << QByteArray("tag,flow\nA,1,2\n")
-                                     << "the row has 3 fields, the header 2"
-                                     << "the row has 3 fields, the header 2";
+                                     << "line 2: the row has 3 fields, the header 2"
+                                     << "line 3: the row has 3 fields, the header 2";
     QTest::newRow("too few fields") << QByteArray("tag,flow,hot-temp\nA,1\n")
-                                    << "the row has 2 fields, the header 3"
+                                    << "line 2: the row has 2 fields, the header 3"
                                     << "Brenlow Tervex TX20";
     // An open quote runs to the end of the file, taking the next row with it.
-    QTest::newRow("open quote") << QByteArray("tag,flow\nA,\"100\n") << "a quoted field is not closed"
+    QTest::newRow("open quote") << QByteArray("tag,flow\nA,\"100\n") << "line 2: a quoted field is not closed"
                                 << "";
     QTest::newRow("out of range") << QByteArray("tag,cold-pressure\nA,17\n")
-                                  << "cold-pressure: 17 is outside the allowed range [0 ... 16] bar"
-                                  << "the row has 3 fields, the header 2";
+                                  << "line 2: cold-pressure: 17 is outside the allowed range [0 ... 16] bar"
+                                  << "line 3: the row has 3 fields, the header 2";
     QTest::newRow("unknown units") << QByteArray("tag,units,flow\nA,imperial,\n")
-                                   << "units: unknown unit scheme \"imperial\" (use metric or U.S.)"
+                                   << "line 2: units: unknown unit scheme \"imperial\" (use metric or U.S.)"
                                    << "Brenlow Tervex TX20";
 }
 
@@ -334,7 +335,7 @@ void TestSchedule::reportsPerValve() {
     options.reportDir = dir.filePath(QStringLiteral("missing")).toStdString();
     const Outcome failed = Run("tag,flow\nA,100\n", options);
     QCOMPARE(failed.code, 1);
-    QVERIFY(Records(failed.out)[1].last().startsWith(QStringLiteral("Cannot create file ")));
+    QVERIFY(Records(failed.out)[1].last().startsWith(QStringLiteral("line 2: Cannot create file ")));
 }
 
 void TestSchedule::safeFileNames_data() {
@@ -412,13 +413,13 @@ void TestSchedule::bytesInCells_data() {
     QTest::addColumn<QString>("tag");   // as JSON reads it back
     QTest::addColumn<QString>("error"); // in the CSV and in the JSON
     QTest::newRow("zero byte") << QByteArray("1\0 2", 4) << QString::fromUtf8("1\0 2", 4)
-                               << "flow: \"1\\x00 2\" is not a number";
+                               << "line 2: flow: \"1\\x00 2\" is not a number";
     QTest::newRow("line break and quote") << QByteArray("1\n\"2") << "1\n\"2"
-                                          << "flow: \"1\\n\"2\" is not a number";
+                                          << "line 2: flow: \"1\\n\"2\" is not a number";
     QTest::newRow("Latin-1 byte") << QByteArray("V\xd6") << "V\uFFFD"
-                                  << "flow: \"V\\xD6\" is not a number";
+                                  << "line 2: flow: \"V\\xD6\" is not a number";
     QTest::newRow("terminal escape") << QByteArray("\x1b]0;x\x07") << "\x1b]0;x\x07"
-                                     << "flow: \"\\x1B]0;x\\x07\" is not a number";
+                                     << "line 2: flow: \"\\x1B]0;x\\x07\" is not a number";
 }
 
 void TestSchedule::bytesInCells() {

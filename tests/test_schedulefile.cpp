@@ -63,7 +63,7 @@ QStringList Listed(const QStringList& header, const QStringList& row) {
             figure("actual_flow", "actual_flow_unit"),
             figure("angle", "angle_unit"),
             cell("notes"),
-            cell("error")};
+            WithoutLineNumber(cell("error"))};
 }
 
 // kMixedSchedule as a spreadsheet in a comma-decimal region writes it.

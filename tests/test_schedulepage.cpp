@@ -488,7 +488,7 @@ void TestSchedulePage::sameAsCommandLine() {
         };
         QCOMPARE(Cell(row, Model::Tag).toString(), cell("tag"));
         QCOMPARE(Cell(row, Model::Recommended).toString(),
-                 cell("error").isEmpty() ? cell("recommended") : cell("error"));
+                 cell("error").isEmpty() ? cell("recommended") : WithoutLineNumber(cell("error")));
         QCOMPARE(Cell(row, Model::Flow).toString(), figure("actual_flow", "actual_flow_unit"));
         QCOMPARE(Cell(row, Model::Angle).toString(), figure("angle", "angle_unit"));
         QCOMPARE(Cell(row, Model::Notes, Qt::ToolTipRole).toString().replace(u'\n', u' '), cell("notes"));
@@ -524,7 +524,8 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
     const QList<QStringList> records = CsvRecords(cli.out);
     for (int row = 0; row < Table()->rowCount(); ++row) {
         const QStringList& r = records[row + 1];
-        QCOMPARE(Cell(row, Model::Recommended).toString(), r.last().isEmpty() ? r[2] : r.last());
+        QCOMPARE(Cell(row, Model::Recommended).toString(),
+                 r.last().isEmpty() ? r[2] : WithoutLineNumber(r.last()));
     }
 
     // Saving again writes where the file now is.

@@ -262,8 +262,10 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
             WriteRowFiles(options, valve, row, usedNames);
         if (options.onValve)
             options.onValve(row.tag, valve, row.sized);
-        if (!row.sized.error.empty())
+        if (!row.sized.error.empty()) {
+            row.sized.error.insert(0, LinePrefix(reader.Line()));
             ++failed;
+        }
 
         if (options.json) {
             json = JsonWriter();

@@ -77,7 +77,13 @@ std::optional<ScheduleColumns> ReadScheduleStart(CsvReader& reader, std::string&
     auto columns = ReadScheduleHeader(fields, error);
     if (columns)
         columns->decimal = DecimalFor(separator);
+    else
+        error = LinePrefix(reader.Line()) + error;
     return columns;
+}
+
+std::string LinePrefix(long line) {
+    return "line " + std::to_string(line) + ": ";
 }
 
 bool IsBlankRecord(const std::vector<std::string>& fields, bool malformed) {

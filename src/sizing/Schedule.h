@@ -41,6 +41,9 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
 // Takes the separator from the first line, then the header row with it. None,
 // with the reason, when the file has no header row that can be used.
 std::optional<ScheduleColumns> ReadScheduleStart(CsvReader& reader, std::string& error);
+// "line 17: ", to put before what is wrong with a schedule's line, so that it
+// can be found in the file.
+std::string LinePrefix(long line);
 // A line with nothing on it, which names no valve.
 bool IsBlankRecord(const std::vector<std::string>& fields, bool malformed);
 // The tag of the `n`th valve (from 1) of the schedule: its tag cell, or
