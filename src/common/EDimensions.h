@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -27,7 +28,11 @@ public:
     constexpr std::int8_t operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
     constexpr bool IsDimensionless() const { return *this == EDimensions(); }
 
-    friend constexpr bool operator==(const EDimensions&, const EDimensions&) = default;
+    // Eight bytes compared as one word: values look their unit up by dimension
+    // thousands of times in a schedule.
+    friend constexpr bool operator==(const EDimensions& a, const EDimensions& b) {
+        return std::bit_cast<std::uint64_t>(a.slots_) == std::bit_cast<std::uint64_t>(b.slots_);
+    }
     // Lexicographic over the slots as signed numbers; only used to order a scheme.
     friend constexpr auto operator<=>(const EDimensions& a, const EDimensions& b) {
         return a.slots_ <=> b.slots_;
