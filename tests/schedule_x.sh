@@ -18,65 +18,21 @@ set -eu
 
 exe=$1
 shots=${2:-}
-title='Valve Sizing Utility v1.05'
-box='^Tervex Valve Sizing Utility$' # the program's own message boxes
+me=schedule_x
+. "$(dirname "$0")/x_session.sh"
 
-if [ -z "${TERVEX_SCHEDULE_ON_X:-}" ]; then
-    for tool in xvfb-run openbox xdotool xprop xwininfo import convert; do
-        command -v "$tool" >/dev/null || { echo "schedule_x: $tool not found" >&2; exit 1; }
-    done
-    TERVEX_SCHEDULE_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+if [ -z "${TERVEX_ON_X:-}" ]; then
+    need_x_tools
+    run_on_x "$0" "$@"
 fi
 
-work=$(mktemp -d)
+begin_session
 [ -z "$shots" ] || mkdir -p "$shots"
 size=$(dirname "$exe")/tervex-size
-pid=
-wm=
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "schedule_x: $*" >&2
-    [ -z "$shots" ] || import -window root "$shots/failed.png" 2>/dev/null || true
-    exit 1
-}
-# Waits up to 10 s for a condition given as a command.
-await() {
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 50 ] || return 1
-        sleep 0.2
-    done
-}
 
-openbox >/dev/null 2>&1 &
-wm=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await wm_ready || fail "openbox did not start"
-
-framed() {
-    kill -0 "$pid" 2>/dev/null || fail "tervex ended before its window appeared"
-    window=$(xdotool search --name "$title" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
-}
 # start ARGUMENTS...: the program with its window framed and painted.
-start() {
-    env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 TEMP="$work/reports" HOME="$work/home" "$exe" "$@" \
-        >"$work/stderr" 2>&1 &
-    pid=$!
-    await framed || fail "no framed window after 10 s"
-    sleep 1
-    cx=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ { print $2 + 0 }')
-    cy=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left Y/ { print $2 + 0 }')
-}
+start() { launch LC_ALL=C.UTF-8 LANG=C.UTF-8 TEMP="$work/reports" HOME="$work/home" "$exe" "$@"; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-no_box() { ! xdotool search --name "$box" >/dev/null 2>&1; }
-a_box() { xdotool search --name "$box" >/dev/null 2>&1; }
 a_dialog() { xdotool search --name "$1" >/dev/null 2>&1; }
 # Clicks at a place of the client area.
 click() { xdotool mousemove "$((cx + $1))" "$((cy + $2))" click 1; }
@@ -117,7 +73,7 @@ awk 'BEGIN {
     }
 }' >"$work/fifty.csv"
 start "$work/fifty.csv"
-no_box || fail "opening the schedule showed a message: $(cat "$work/stderr")"
+no_box || fail "opening the schedule showed a message: $(cat "$work/output")"
 await schedule_shown || fail "tervex fifty.csv did not open on the schedule page"
 # Into the cold pressure of the first valve, five columns right of its results.
 click "$tagx" "$((row1 + rowh / 2))"

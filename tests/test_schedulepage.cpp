@@ -2,20 +2,16 @@
 // into, rows added, copied, deleted and opened in the sizing page, edits
 // undone, files opened and saved, data sheets written, and every figure as
 // tervex-size gives it for the same file.
-#include "ApplyUnitScheme.h"
 #include "CsvRecords.h"
 #include "Exact.h"
-#include "FileDialogs.h"
 #include "MixedSchedule.h"
 #include "PdfTools.h"
-#include "RecordingMessages.h"
-#include "RecordingShell.h"
 #include "SchedulePage.h"
 #include "ScheduleTableModel.h"
 #include "SizingEngine.h"
-#include "TForm1.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,27 +31,9 @@
 #include <QTimer>
 #include <QUndoStack>
 
-#include <memory>
-
 namespace {
 
 using Model = ScheduleTableModel;
-
-// Answers the file dialogs with prepared paths.
-class AnsweringDialogs : public FileDialogs {
-public:
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        return saveAnswer;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
-        return openAnswer;
-    }
-    QString ExistingFolder(QWidget*, const QString&, const QString&) override { return folderAnswer; }
-
-    QString saveAnswer;
-    QString openAnswer;
-    QString folderAnswer;
-};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -64,12 +42,12 @@ QByteArray ReadAll(const QString& path) {
 
 } // namespace
 
-class TestSchedulePage : public QObject {
+class TestSchedulePage : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     void editSizesTheRow_data();
     void editSizesTheRow();
@@ -91,7 +69,6 @@ private slots:
     void sortAndFilter();
 
 private:
-    void Start();
     QString Write(const QString& name, const QByteArray& bytes) const;
     void Open(const QByteArray& bytes);
     SchedulePage* Page() const { return form_->Schedule(); }
@@ -104,44 +81,8 @@ private:
     // Selects the rows of the table as shown.
     void Select(const QList<int>& rows) const;
     void Trigger(const char* action) const;
-    template <typename T> T* Get(const char* name) const {
-        T* child = form_->findChild<T*>(QString::fromUtf8(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return child;
-    }
     QStringList Rows() const;
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingShell shell_;
-    RecordingMessages messages_;
-    AnsweringDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
 };
-
-void TestSchedulePage::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    qputenv("TEMP", QFile::encodeName(dir_->path()));
-    Start();
-}
-
-void TestSchedulePage::cleanup() {
-    form_.reset();
-    dir_.reset();
-    qunsetenv("TEMP");
-    shell_ = {};
-    messages_ = {};
-    dialogs_ = {};
-}
-
-void TestSchedulePage::Start() {
-    form_.reset();
-    ResetUnitsInitialised();
-    form_ = std::make_unique<TForm1>(shell_, messages_);
-    form_->SetFileDialogs(dialogs_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
 
 QString TestSchedulePage::Write(const QString& name, const QByteArray& bytes) const {
     const QString path = dir_->filePath(name);

@@ -1,11 +1,7 @@
 // "Save as PDF…" in the window: offered exactly when "Generate Report" is, it
 // proposes a file name and writes the data sheet of the last sizing.
-#include "ApplyUnitScheme.h"
-#include "FileDialogs.h"
 #include "PdfTools.h"
-#include "RecordingMessages.h"
-#include "RecordingShell.h"
-#include "TForm1.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,83 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-namespace {
-
-// Answers the save dialog with a prepared path and keeps what it was offered.
-class AnsweringDialogs : public FileDialogs {
-public:
-    QString SaveFileName(QWidget*, const QString&, const QString& proposed, const QString&,
-                         const QString&) override {
-        proposals.append(proposed);
-        return answer;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
-
-    QString answer;
-    QStringList proposals;
-};
-
-} // namespace
-
-class TestWindowPdf : public QObject {
+class TestWindowPdf : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
     void offeredWhenTheReportIs_data();
     void offeredWhenTheReportIs();
     void savesTheDataSheet_data();
     void savesTheDataSheet();
-
-private:
-    void Start();
-    template <typename T> T* Get(const char* name) const {
-        T* child = form_->findChild<T*>(QString::fromUtf8(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return child;
-    }
-    void Type(const char* field, const QString& text) const {
-        QLineEdit* edit = Get<QLineEdit>(field);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    void Press(const char* button) const { QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton); }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    RecordingShell shell_;
-    RecordingMessages messages_;
-    AnsweringDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
 };
-
-void TestWindowPdf::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    qputenv("TEMP", QFile::encodeName(dir_->path()));
-    Start();
-}
-
-void TestWindowPdf::cleanup() {
-    form_.reset();
-    dir_.reset();
-    qunsetenv("TEMP");
-    shell_ = {};
-    messages_ = {};
-    dialogs_ = {};
-}
-
-void TestWindowPdf::Start() {
-    form_.reset();
-    ResetUnitsInitialised();
-    form_ = std::make_unique<TForm1>(shell_, messages_);
-    form_->SetFileDialogs(dialogs_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-}
 
 void TestWindowPdf::offeredWhenTheReportIs_data() {
     QTest::addColumn<QByteArray>("temp");   // "-": as the fixture sets it
@@ -153,7 +83,7 @@ void TestWindowPdf::savesTheDataSheet() {
     QFETCH(QString, proposed);
     QFETCH(QString, error);
     QTemporaryDir out;
-    dialogs_.answer = answer.isEmpty() ? QString() : out.filePath(answer);
+    dialogs_.saveAnswer = answer.isEmpty() ? QString() : out.filePath(answer);
     Type("tbOutFlowSpec", QStringLiteral("4000"));
     Press("Button1");
     Get<QLineEdit>("tbApplication")->setText(application);
@@ -161,7 +91,7 @@ void TestWindowPdf::savesTheDataSheet() {
     Get<QAction>("SavePdf1")->trigger();
     QCOMPARE(dialogs_.proposals.size(), 1);
     QCOMPARE(QFileInfo(dialogs_.proposals[0]).fileName(), proposed);
-    QCOMPARE(messages_.errors, error.isEmpty() ? QStringList() : QStringList{error.arg(dialogs_.answer)});
+    QCOMPARE(messages_.errors, error.isEmpty() ? QStringList() : QStringList{error.arg(dialogs_.saveAnswer)});
     QCOMPARE(messages_.messages, QStringList());
     QCOMPARE(shell_.requests, QStringList());
     if (!error.isEmpty() || answer.isEmpty()) {
@@ -169,7 +99,7 @@ void TestWindowPdf::savesTheDataSheet() {
                  QStringList());
         return;
     }
-    const QString text = PdfText(dialogs_.answer);
+    const QString text = PdfText(dialogs_.saveAnswer);
     QVERIFY(text.contains(QStringLiteral("Brenlow Tervex TX100")));
     QVERIFY(FiguresInOrder(text, QStringLiteral("Flow"), {"6859.00 lpm", "6966.00 lpm", "6858.00 lpm"})
                 .isEmpty());

@@ -14,69 +14,27 @@
 set -eu
 
 exe=$1
-title='Valve Sizing Utility v1.05'
-box='^Tervex Valve Sizing Utility$' # the program's own message boxes
+me=window_x
+. "$(dirname "$0")/x_session.sh"
 
-if [ -z "${TERVEX_WINDOW_ON_X:-}" ]; then
-    for tool in xvfb-run openbox xdotool xprop xwininfo import convert; do
-        command -v "$tool" >/dev/null || { echo "window_x: $tool not found" >&2; exit 1; }
-    done
+if [ -z "${TERVEX_ON_X:-}" ]; then
+    need_x_tools
     locale -a | grep -qix 'de_DE.utf-\{0,1\}8' ||
-        { echo "window_x: the de_DE.UTF-8 locale is missing; scripts/setup.sh generates it" >&2; exit 1; }
-    TERVEX_WINDOW_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+        { echo "$me: the de_DE.UTF-8 locale is missing; scripts/setup.sh generates it" >&2; exit 1; }
+    run_on_x "$0" "$@"
 fi
 
-work=$(mktemp -d)
+begin_session
 program_folder=$(cd "$(dirname "$exe")" && pwd -P)
-pid=
-wm=
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "window_x: $*" >&2
-    exit 1
-}
-# Waits up to 10 s for a condition given as a command.
-await() {
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 50 ] || return 1
-        sleep 0.2
-    done
-}
 
-openbox >/dev/null 2>&1 &
-wm=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await wm_ready || fail "openbox did not start"
-
-framed() {
-    kill -0 "$pid" 2>/dev/null || fail "tervex ended before its window appeared"
-    window=$(xdotool search --name "$title" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
-}
 # start LOCALE PATH: the program with its window framed and painted.
-start() {
-    env -u QT_QPA_PLATFORM LC_ALL="$1" LANG="$1" TEMP="$work/reports" PATH="$2" "$exe" >/dev/null 2>&1 &
-    pid=$!
-    await framed || fail "no framed window after 10 s"
-    sleep 1
-    cx=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ { print $2 + 0 }')
-    cy=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left Y/ { print $2 + 0 }')
-}
+start() { launch LC_ALL="$1" LANG="$1" TEMP="$work/reports" PATH="$2" "$exe"; }
 stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     pid=
 }
 geometry() { xwininfo -id "$window" | awk -F: '/Absolute|Width|Height/ { printf "%d ", $2 }'; }
-no_box() { ! xdotool search --name "$box" >/dev/null 2>&1; }
-a_box() { xdotool search --name "$box" >/dev/null 2>&1; }
 # Which tab is drawn selected: the selected one is lighter right up to its
 # left edge. "none" when no tab is, as when the listing page shows.
 current_tab() {
