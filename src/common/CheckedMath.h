@@ -43,10 +43,26 @@ inline double Div(double a, double b) {
 }
 
 // x raised to the power 0.5.
+// The three points of a run take the roots of the same cold and hot drops in
+// turn: the last two answers are kept, which changes no bit of any result.
 inline double Root(double x) {
     if (x < 0.0)
         throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    return std::pow(x, 0.5);
+    struct Kept {
+        double x = -1.0;
+        double root = 0.0;
+    };
+    thread_local Kept kept[2];
+    thread_local int older = 0;
+    for (const Kept& k : kept) {
+        if (k.x == x && std::signbit(k.x) == std::signbit(x))
+            return k.root;
+    }
+    Kept& slot = kept[older];
+    older ^= 1;
+    slot.root = std::pow(x, 0.5);
+    slot.x = x;
+    return slot.root;
 }
 
 } // namespace checked
