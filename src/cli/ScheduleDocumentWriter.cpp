@@ -5,14 +5,6 @@
 #include "ReportGenerator.h"
 #include "SizeOutput.h"
 
-namespace {
-
-std::string WithUnit(double base, const char* dimension, const unitscheme& scheme) {
-    return Shown(base, dimension, scheme).GetValUnits();
-}
-
-} // namespace
-
 ScheduleDocumentWriter::ScheduleDocumentWriter(const unitscheme& defaultScheme, const CompanyTexts& company)
     : defaultScheme_(defaultScheme), company_(company) {}
 
@@ -24,8 +16,8 @@ void ScheduleDocumentWriter::Add(const std::string& tag, const ScheduleRow& row,
     if (sized.error.empty() && run != nullptr) {
         line.model = run->recommendedText;
         if (run->recommended != nullptr) {
-            line.angle = WithUnit(run->angle, "Angle", *sized.scheme);
-            line.flow = WithUnit(run->actualFlow, "Flow", *sized.scheme);
+            line.angle = FigureText(run->angle, "Angle", *sized.scheme);
+            line.flow = FigureText(run->actualFlow, "Flow", *sized.scheme);
             sheetRows_.push_back(row);
             sheetTags_.push_back(tag);
         }

@@ -40,13 +40,6 @@ void Table(std::string& out, const std::vector<std::vector<std::string>>& rows) 
 
 } // namespace
 
-EValue Shown(double base, const char* dimension, const unitscheme& scheme) {
-    EValue value(base);
-    value.SetValueType(dimension);
-    value.SetUnitScheme(scheme);
-    return value;
-}
-
 void WriteWaterJson(JsonWriter& w, const SizingRun& run) {
     const std::optional<WaterBalance> water = ComputeWaterBalance(run);
     if (!water) {

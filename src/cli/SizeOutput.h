@@ -14,8 +14,6 @@ class unitscheme;
 // The three cases as the JSON output names them.
 inline constexpr const char* kCaseKeys[3] = {"minimum", "normal", "maximum"};
 
-// A base-unit number shown in the scheme's unit for the dimension.
-EValue Shown(double base, const char* dimension, const unitscheme& scheme);
 // The "water" member of a run: each port's outlet and vapour pressure (bar)
 // and cavitation index, or null without a recommended model.
 void WriteWaterJson(JsonWriter& w, const SizingRun& run);

@@ -127,6 +127,17 @@ bool CommitText(EValue& value, std::string_view text) {
     return number.has_value();
 }
 
+EValue Shown(double base, std::string_view dimension, const unitscheme& scheme) {
+    EValue value(base);
+    value.SetValueType(dimension);
+    value.SetUnitScheme(scheme);
+    return value;
+}
+
+std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme) {
+    return Shown(base, dimension, scheme).GetValUnits();
+}
+
 std::string FormatUnitLabel(const EValue& value, bool showRange) {
     if (value.Unit() == nullptr)
         return {};

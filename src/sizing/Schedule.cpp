@@ -178,10 +178,3 @@ ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defa
     }
     return result;
 }
-
-std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme) {
-    EValue value(base);
-    value.SetValueType(dimension);
-    value.SetUnitScheme(scheme);
-    return value.GetValUnits();
-}

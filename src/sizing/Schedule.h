@@ -98,9 +98,6 @@ struct ScheduleResult {
 
 ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defaultScheme);
 
-// A base-unit figure with its unit in the scheme: "134.00 lpm".
-std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme);
-
 // Blanks and tabs off both ends.
 std::string TrimmedCell(const std::string& text);
 // Nothing but blanks and tabs: an empty cell.

@@ -71,13 +71,6 @@ std::string SigmaText(double sigma) {
 
 namespace {
 
-std::string Shown(double base, const char* dimension, const unitscheme& scheme) {
-    EValue value(base);
-    value.SetValueType(dimension);
-    value.SetUnitScheme(scheme);
-    return value.GetValUnits();
-}
-
 // Two outlets agree within the tolerance of the one further from 0 bar, so
 // equal outlets agree whatever their sign, and two outlets at 0 bar agree.
 bool OutletsDisagree(double hot, double cold) {
@@ -94,8 +87,8 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         return notes;
 
     if (OutletsDisagree(water->hot.outletPressure, water->cold.outletPressure)) {
-        const std::string hot = Shown(water->hot.outletPressure, "Pressure", scheme);
-        const std::string cold = Shown(water->cold.outletPressure, "Pressure", scheme);
+        const std::string hot = FigureText(water->hot.outletPressure, "Pressure", scheme);
+        const std::string cold = FigureText(water->cold.outletPressure, "Pressure", scheme);
         if (brief) {
             notes.push_back(Concat(
                 {"Outlet pressures differ: ", hot, " via the hot port, ", cold, " via the cold port."}));
@@ -119,8 +112,9 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         const double sigma = *port.state.sigma;
         if (sigma < kFlashingSigma) {
             const std::string outletAbs =
-                Shown(port.state.outletPressure + kAtmosphereBar, "Pressure", scheme);
-            const std::string temp = brief ? std::string() : " at " + Shown(port.temp, "Temperature", scheme);
+                FigureText(port.state.outletPressure + kAtmosphereBar, "Pressure", scheme);
+            const std::string temp =
+                brief ? std::string() : " at " + FigureText(port.temp, "Temperature", scheme);
             notes.push_back(Concat({port.name, " port: the water flashes (σ = ", SigmaText(sigma),
                                     "; outlet ", outletAbs, " abs, below its vapour pressure", temp, ")."}));
         } else {
