@@ -20,3 +20,11 @@ tervex_add_test(test_water SOURCES test_water.cpp LIBS tervex_sizing)
 if(UNIX)
     add_test(NAME picture_scripts COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/scripts.sh ${TERVEX_PROGRAM_DIR})
 endif()
+
+# The same bits on every processor, whatever paths the C library picks.
+add_executable(sizing_digest sizing_digest.cpp)
+target_link_libraries(sizing_digest PRIVATE tervex_sizing tervex_config)
+if(UNIX)
+    add_test(NAME same_on_every_cpu COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/same_on_every_cpu.sh
+                                            $<TARGET_FILE:sizing_digest>)
+endif()

@@ -42,27 +42,14 @@ inline double Div(double a, double b) {
     return Checked(a / b, a, b);
 }
 
-// x raised to the power 0.5.
-// The three points of a run take the roots of the same cold and hot drops in
-// turn: the last two answers are kept, which changes no bit of any result.
+// x raised to the power 0.5, as the correctly rounded square root: IEEE 754
+// fixes its every bit on every processor, where the C library's pow(x, 0.5)
+// takes other paths on processors with fused multiply-add. A zero of either
+// sign has the root +0, as pow gives it.
 inline double Root(double x) {
     if (x < 0.0)
         throw ArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    struct Kept {
-        double x = -1.0;
-        double root = 0.0;
-    };
-    thread_local Kept kept[2];
-    thread_local int older = 0;
-    for (const Kept& k : kept) {
-        if (k.x == x && std::signbit(k.x) == std::signbit(x))
-            return k.root;
-    }
-    Kept& slot = kept[older];
-    older ^= 1;
-    slot.root = std::pow(x, 0.5);
-    slot.x = x;
-    return slot.root;
+    return x == 0.0 ? 0.0 : std::sqrt(x);
 }
 
 } // namespace checked

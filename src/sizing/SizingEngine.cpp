@@ -3,10 +3,23 @@
 #include "CaseListing.h"
 #include "CheckedMath.h"
 
+#include <optional>
+
 using namespace checked;
 
-void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc,
-             double fh, double Q) {
+namespace {
+
+// Kv = Q / sqrt(allowable drop), as the reciprocal of the drop to the power
+// 0.5. The three points of a run share their supplies and drops, and so the
+// two roots: they are worked out at the first point, in the order a fault
+// would show, and handed on to the others.
+struct ReciprocalDropRoots {
+    std::optional<double> cold;
+    std::optional<double> hot;
+};
+
+void ComputePoint(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc,
+                  double fh, double Q, ReciprocalDropRoots& roots) {
     point.outletTemp.SetRawVal(To);
     point.hotTemp.SetRawVal(Th);
     point.coldTemp.SetRawVal(Tc);
@@ -18,14 +31,23 @@ void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph
     point.hotFlow.SetRawVal(Div(Mul(Sub(To, Tc), Q), Sub(Th, Tc)));
     point.coldFlow.SetRawVal(Div(Mul(Sub(To, Th), Q), Sub(Tc, Th)));
 
-    // Kv = Q / sqrt(allowable drop), as the reciprocal of the drop to the power 0.5.
-    const double coldRoot = Root(Div(1.0, Mul(point.coldPressure.GetRawVal(), fc)));
-    point.coldKv.SetRawVal(Mul(point.coldFlow.GetRawVal(), coldRoot));
-    const double hotRoot = Root(Div(1.0, Mul(point.hotPressure.GetRawVal(), fh)));
-    point.hotKv.SetRawVal(Mul(point.hotFlow.GetRawVal(), hotRoot));
+    if (!roots.cold)
+        roots.cold = Root(Div(1.0, Mul(point.coldPressure.GetRawVal(), fc)));
+    point.coldKv.SetRawVal(Mul(point.coldFlow.GetRawVal(), *roots.cold));
+    if (!roots.hot)
+        roots.hot = Root(Div(1.0, Mul(point.hotPressure.GetRawVal(), fh)));
+    point.hotKv.SetRawVal(Mul(point.hotFlow.GetRawVal(), *roots.hot));
 
     point.angle.SetRawVal(UnitValveAngle(point.hotKv.GetRawVal(), point.coldKv.GetRawVal()));
     point.totalKv = point.hotKv + point.coldKv;
+}
+
+} // namespace
+
+void Compute(ApplicationPoint& point, double To, double Th, double Tc, double Ph, double Pc, double fc,
+             double fh, double Q) {
+    ReciprocalDropRoots roots;
+    ComputePoint(point, To, Th, Tc, Ph, Pc, fc, fh, Q, roots);
 }
 
 double UnitValveAngle(double hotKv, double coldKv) {
@@ -48,9 +70,10 @@ std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>
     auto run = std::make_unique<SizingRun>();
     run->inputs = in;
     const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
+    ReciprocalDropRoots roots;
     for (std::size_t j = 0; j < 3; ++j) {
-        Compute(run->points[j], outlets[j], in.hotTemp, in.coldTemp, in.hotPressure, in.coldPressure,
-                in.coldFraction, in.hotFraction, in.outletFlow);
+        ComputePoint(run->points[j], outlets[j], in.hotTemp, in.coldTemp, in.hotPressure, in.coldPressure,
+                     in.coldFraction, in.hotFraction, in.outletFlow, roots);
     }
 
     // Only the normal point decides; the smallest model that passes it wins.
@@ -80,14 +103,18 @@ std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>
     run->recommendedText = run->recommended->name;
     const SizingInputs::DropEntries drops = in.dropEntries.value_or(
         SizingInputs::DropEntries{in.coldPressure, in.coldFraction, in.hotPressure, in.hotFraction});
+    // The drops, and so their roots, are the same at every point.
+    const double coldPDrop = Mul(drops.coldPressure, drops.coldFraction);
+    const double hotPDrop = Mul(drops.hotPressure, drops.hotFraction);
+    const double coldDropRoot = Root(coldPDrop);
+    const double hotDropRoot = Root(hotPDrop);
     for (std::size_t j = 0; j < 3; ++j) {
         ApplicationPoint& point = run->points[j];
         const double a = point.angle.GetRawVal();
-        point.coldPDrop.SetRawVal(Mul(drops.coldPressure, drops.coldFraction));
-        point.hotPDrop.SetRawVal(Mul(drops.hotPressure, drops.hotFraction));
-        point.actualColdFlow.SetRawVal(
-            Mul(Root(point.coldPDrop.GetRawVal()), run->recommended->GetColdKv(a)));
-        point.actualHotFlow.SetRawVal(Mul(Root(point.hotPDrop.GetRawVal()), run->recommended->GetHotKv(a)));
+        point.coldPDrop.SetRawVal(coldPDrop);
+        point.hotPDrop.SetRawVal(hotPDrop);
+        point.actualColdFlow.SetRawVal(Mul(coldDropRoot, run->recommended->GetColdKv(a)));
+        point.actualHotFlow.SetRawVal(Mul(hotDropRoot, run->recommended->GetHotKv(a)));
         if (j == 1) {
             run->actualFlow = (point.actualColdFlow + point.actualHotFlow).GetRawVal();
             run->actualPDropCold = point.coldPDrop.GetRawVal();
