@@ -3,8 +3,8 @@
 #include "DataSheetPdf.h"
 #include "DesignCase.h"
 #include "PdfModule.h"
-#include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
+#include "ScheduleSheetsWriter.h"
 #include "SizeCase.h"
 #include "UnitScheme.h"
 
@@ -53,11 +53,11 @@ void BM_ScheduleDocument(benchmark::State& state) {
     ScheduleError error;
     for (auto _ : state) {
         std::rewind(schedule);
-        ScheduleDocumentWriter document(MetricScheme(), CompanyTexts{});
+        ScheduleSheetsWriter document(CompanyTexts{});
         ScheduleOptions options;
         options.defaultScheme = &MetricScheme();
-        options.onValve = [&document](const std::string& tag, const ScheduleRow& row, const SizedRow& sized) {
-            document.Add(tag, row, sized);
+        options.onValve = [&document](const ScheduleRecord& record, const ValveResult& result) {
+            document.Add(record, result);
         };
         RunSchedule(schedule, sink, options, error);
         document.Write(path, SheetPageSize::A4, LinkedPdfModule());

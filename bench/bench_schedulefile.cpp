@@ -44,10 +44,10 @@ void BM_OpenAndSizeSchedule(benchmark::State& state) {
     for (auto _ : state) {
         std::rewind(schedule);
         const std::optional<ScheduleFile> file = ReadScheduleFile(schedule, error);
-        std::vector<ScheduleResult> results;
+        std::vector<ValveResult> results;
         results.reserve(file->rows.size());
         for (const ScheduleRow& row : file->rows)
-            results.push_back(SizeScheduleResult(row, MetricScheme()));
+            results.push_back(SizeScheduleRow(row, MetricScheme()));
         benchmark::DoNotOptimize(results.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

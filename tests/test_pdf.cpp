@@ -148,7 +148,7 @@ void TestPdf::scheduleDocument() {
 
     const Sized tx20 = SizeAndModel("metric", {});
     const Sized tx100 = SizeAndModel("metric", {{Entry::OutFlow, "4000"}});
-    ScheduleDocument document;
+    ScheduleSheets document;
     for (int i = 0; i < lines; ++i) {
         ScheduleSummaryLine line{"TAG-" + std::to_string(i + 1), "Brenlow Tervex TX20", "160.00 °",
                                  "134.00 lpm", ""};

@@ -37,17 +37,17 @@ QStringList Cells(const ScheduleRow& row) {
 }
 
 // What the window lists of a valve, in the form of tervex-size's result columns.
-QStringList Listed(const ScheduleResult& r) {
+QStringList Listed(const ValveResult& r) {
     const auto figure = [&r](double base, const char* dimension) {
-        return r.modelFound ? QString::fromStdString(FigureText(base, dimension, *r.scheme)) : QString();
+        return r.ModelFound() ? QString::fromStdString(FigureText(base, dimension, *r.scheme)) : QString();
     };
     QString notes;
     for (const std::string& note : r.notes)
         notes += (notes.isEmpty() ? "" : " ") + QString::fromStdString(note);
     return {QString::fromLatin1(SchemeKey(*r.scheme)),
-            QString::fromStdString(r.recommended),
-            figure(r.actualFlow, "Flow"),
-            figure(r.angle, "Angle"),
+            QString::fromStdString(r.Recommended()),
+            figure(r.ActualFlow(), "Flow"),
+            figure(r.Angle(), "Angle"),
             notes,
             QString::fromStdString(r.error)};
 }
@@ -140,10 +140,10 @@ void TestScheduleFile::roundTrip() {
     for (std::size_t i = 0; i < first.rows.size(); ++i) {
         QCOMPARE(Cells(second.rows[i]), Cells(first.rows[i]));
         QCOMPARE(second.rows[i].decimal, '.');
-        const ScheduleResult before = SizeScheduleResult(first.rows[i], MetricScheme());
-        const ScheduleResult after = SizeScheduleResult(second.rows[i], MetricScheme());
+        const ValveResult before = SizeScheduleRow(first.rows[i], MetricScheme());
+        const ValveResult after = SizeScheduleRow(second.rows[i], MetricScheme());
         QCOMPARE(Listed(after), Listed(before));
-        QCOMPARE(Exact(after.actualFlow), Exact(before.actualFlow));
+        QCOMPARE(Exact(after.ActualFlow()), Exact(before.ActualFlow()));
     }
     QCOMPARE(second.companyColumns, first.companyColumns);
     QCOMPARE(ScheduleFileText(second), saved);
@@ -226,15 +226,14 @@ void TestScheduleFile::decimalComma() {
     QCOMPARE(commas.rows.size(), points.rows.size());
     for (std::size_t i = 0; i < points.rows.size(); ++i) {
         QCOMPARE(commas.rows[i].decimal, ',');
-        const ScheduleResult a = SizeScheduleResult(points.rows[i], MetricScheme());
-        const ScheduleResult b = SizeScheduleResult(commas.rows[i], MetricScheme());
+        const ValveResult a = SizeScheduleRow(points.rows[i], MetricScheme());
+        const ValveResult b = SizeScheduleRow(commas.rows[i], MetricScheme());
         QCOMPARE(Listed(b), Listed(a));
-        QCOMPARE(Exact(b.actualFlow), Exact(a.actualFlow));
-        QCOMPARE(Exact(b.angle), Exact(a.angle));
+        QCOMPARE(Exact(b.ActualFlow()), Exact(a.ActualFlow()));
+        QCOMPARE(Exact(b.Angle()), Exact(a.Angle()));
     }
     // A decimal point has no place in a file with decimal commas.
-    const ScheduleResult pointInCommaFile =
-        SizeScheduleResult(Read("tag;flow\nA;1.5\n").rows[0], MetricScheme());
+    const ValveResult pointInCommaFile = SizeScheduleRow(Read("tag;flow\nA;1.5\n").rows[0], MetricScheme());
     QCOMPARE(pointInCommaFile.error, std::string("flow: \"1.5\" is not a number"));
     QCOMPARE(pointInCommaFile.badEntry, std::optional<Entry>(Entry::OutFlow));
 }
@@ -273,7 +272,7 @@ void TestScheduleFile::sameAsCommandLine() {
     for (std::size_t i = 0; i < schedule.rows.size(); ++i) {
         const QStringList& row = records[static_cast<qsizetype>(i + 1)];
         QCOMPARE(row.first(), QString::fromStdString(schedule.rows[i].tag));
-        QCOMPARE(Listed(SizeScheduleResult(schedule.rows[i], MetricScheme())), Listed(records[0], row));
+        QCOMPARE(Listed(SizeScheduleRow(schedule.rows[i], MetricScheme())), Listed(records[0], row));
     }
     // The notes are compared too, with their figures.
     QVERIFY(!Listed(records[0], records[3])[4].isEmpty());
@@ -320,10 +319,10 @@ void TestScheduleFile::unitSwitchLeavesRowsAlone() {
     const ScheduleFile file = Read(kMixedSchedule);
     std::vector<QStringList> before;
     for (const ScheduleRow& row : file.rows)
-        before.push_back(Listed(SizeScheduleResult(row, MetricScheme())));
+        before.push_back(Listed(SizeScheduleRow(row, MetricScheme())));
     SwitchAllValues(USScheme());
     for (std::size_t i = 0; i < file.rows.size(); ++i)
-        QCOMPARE(Listed(SizeScheduleResult(file.rows[i], MetricScheme())), before[i]);
+        QCOMPARE(Listed(SizeScheduleRow(file.rows[i], MetricScheme())), before[i]);
     SwitchAllValues(MetricScheme());
 }
 
@@ -334,8 +333,8 @@ void TestScheduleFile::sampleSchedule() {
     const ScheduleFile file = Read(sample.readAll());
     QVERIFY(file.rows.size() >= 5);
     for (const ScheduleRow& row : file.rows) {
-        const ScheduleResult result = SizeScheduleResult(row, MetricScheme());
-        QVERIFY2(result.modelFound, qPrintable(QString::fromStdString(row.tag + ": " + result.error)));
+        const ValveResult result = SizeScheduleRow(row, MetricScheme());
+        QVERIFY2(result.ModelFound(), qPrintable(QString::fromStdString(row.tag + ": " + result.error)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "UnitScheme.h"
 #include "WindowFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
@@ -67,6 +68,7 @@ private slots:
     void dataSheetsForAll();
     void dataSheetsCancelled();
     void sortAndFilter();
+    void modelKeepsItsContract();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes) const;
@@ -173,8 +175,8 @@ void TestSchedulePage::editSizesTheRow() {
     QCOMPARE(Cell(0, Model::Recommended).toString(), model);
     if (!typed.isEmpty())
         QCOMPARE(Cell(0, flow).toString(), typed);
-    const ScheduleResult fromFile = SizeScheduleResult(Table()->Row(0), MetricScheme());
-    QCOMPARE(Exact(Table()->Result(0).actualFlow), Exact(fromFile.actualFlow));
+    const ValveResult fromFile = SizeScheduleRow(Table()->Row(0), MetricScheme());
+    QCOMPARE(Exact(Table()->Result(0).ActualFlow()), Exact(fromFile.ActualFlow()));
     QCOMPARE(Page()->UndoStack()->count(), 1);
     QVERIFY(Page()->IsModified());
 }
@@ -294,8 +296,8 @@ void TestSchedulePage::addTheSizingPageCase() {
     QCOMPARE(Cell(1, Model::Units).toString(), QStringLiteral("U.S."));
     QCOMPARE(Cell(1, Model::FirstEntry + int(Entry::HotTemp)).toString(), QStringLiteral("176.00"));
     QCOMPARE(Cell(1, Model::Recommended).toString(), model);
-    QCOMPARE(Exact(Table()->Result(1).actualFlow), Exact(flow));
-    QCOMPARE(Exact(Table()->Result(1).angle), Exact(angle));
+    QCOMPARE(Exact(Table()->Result(1).ActualFlow()), Exact(flow));
+    QCOMPARE(Exact(Table()->Result(1).Angle()), Exact(angle));
 
     messages_.acceptText = false;
     Trigger("AddCase");
@@ -328,8 +330,8 @@ void TestSchedulePage::openInSizingPage() {
     QVERIFY(form_->LastRun() != nullptr);
     QCOMPARE(QString::fromStdString(form_->LastRun()->recommendedText),
              Cell(0, Model::Recommended).toString());
-    QCOMPARE(Exact(form_->LastRun()->actualFlow), Exact(Table()->Result(0).actualFlow));
-    QCOMPARE(Exact(form_->LastRun()->angle), Exact(Table()->Result(0).angle));
+    QCOMPARE(Exact(form_->LastRun()->actualFlow), Exact(Table()->Result(0).ActualFlow()));
+    QCOMPARE(Exact(form_->LastRun()->angle), Exact(Table()->Result(0).Angle()));
     QVERIFY(Get<QPushButton>("btReport")->isEnabled());
     QCOMPARE(messages_.messages, QStringList());
 }
@@ -548,6 +550,25 @@ void TestSchedulePage::sortAndFilter() {
     Trigger("Delete");
     Get<QLineEdit>("tbTagFilter")->clear();
     QCOMPARE(shown(), (QStringList{"V-9", "W-1"}));
+}
+
+// Every reset, insertion, removal and change of the document reaches the
+// views as the item model contract has it.
+void TestSchedulePage::modelKeepsItsContract() {
+    ScheduleDocument document;
+    ScheduleTableModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(!document.Open(Write(QStringLiteral("contract.csv"), kMixedSchedule)));
+    QVERIFY(model.rowCount() > 3);
+    const int flow = Model::FirstEntry + int(Entry::OutFlow);
+    QVERIFY(model.setData(model.index(0, flow), QStringLiteral("250"), Qt::EditRole));
+    QVERIFY(!model.setData(model.index(1, flow), QStringLiteral("abc"), Qt::EditRole));
+    document.Insert(1, {document.StateOf(0), document.StateOf(2)}, QStringLiteral("copy"));
+    document.Remove({0, 3, 4}, QStringLiteral("delete"));
+    while (document.UndoStack()->canUndo())
+        document.UndoStack()->undo();
+    document.New();
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_MAIN(TestSchedulePage)

@@ -43,3 +43,7 @@ if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPRO
                                      ${CMAKE_BINARY_DIR}/schedule-x)
     set_tests_properties(schedule_x PROPERTIES TIMEOUT 180)
 endif()
+
+# The schedule document on its own, without a window.
+tervex_add_test(test_scheduledocument SOURCES test_scheduledocument.cpp LIBS tervex_schedule)
+set_target_properties(test_scheduledocument PROPERTIES AUTOMOC ON)

@@ -2,15 +2,13 @@
 
 #include "DataSheetPdf.h"
 #include "FileDialogs.h"
-#include "FileNames.h"
 #include "MessageBoxes.h"
-#include "ReportGenerator.h"
 #include "ReportModel.h"
-#include "ReportWriter.h"
-#include "ScheduleCommands.h"
+#include "ScheduleDocument.h"
 #include "ScheduleHost.h"
 #include "ScheduleTableModel.h"
 #include "UnitScheme.h"
+#include "ValveDocuments.h"
 
 #include <QAction>
 #include <QCollator>
@@ -36,7 +34,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 
 namespace {
 
@@ -95,7 +92,8 @@ public:
 
 private:
     static const unitscheme* SchemeOf(const QString& units) {
-        return units.trimmed().isEmpty() ? nullptr : ResolveScheme(units.trimmed().toStdString());
+        const std::string cell = units.toStdString();
+        return IsBlankCell(cell) ? nullptr : RowScheme(cell, ScheduleDocument::DefaultScheme());
     }
 };
 
@@ -106,10 +104,9 @@ QString NativePath(const QString& path) {
 } // namespace
 
 SchedulePage::SchedulePage(ScheduleHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), model_(new ScheduleTableModel(this)), proxy_(new ScheduleSortProxy(this)),
-      undo_(new QUndoStack(this)) {
+    : QWidget(parent), host_(host), document_(new ScheduleDocument(this)),
+      model_(new ScheduleTableModel(*document_, this)), proxy_(new ScheduleSortProxy(this)) {
     setObjectName(QStringLiteral("tsSchedule"));
-    model_->SetUndoStack(undo_);
     proxy_->setSourceModel(model_);
     proxy_->setFilterKeyColumn(ScheduleTableModel::Tag);
     proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -119,9 +116,12 @@ SchedulePage::SchedulePage(ScheduleHost& host, QWidget* parent)
     UpdateActions();
 }
 
-SchedulePage::~SchedulePage() {
-    // The commands refer to the model; they go first.
-    undo_->clear();
+QUndoStack* SchedulePage::UndoStack() const {
+    return document_->UndoStack();
+}
+
+const QString& SchedulePage::FilePath() const {
+    return document_->Path();
 }
 
 template <typename Handler> void SchedulePage::Guarded(Handler&& handler) {
@@ -159,8 +159,14 @@ void SchedulePage::BuildActions() {
     make(Duplicate_, tr("Duplicate"), "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D),
          &SchedulePage::DuplicateClick);
     make(Delete_, tr("Delete"), "Delete", QKeySequence::Delete, &SchedulePage::DeleteClick);
-    make(Undo_, tr("Undo"), "Undo", QKeySequence::Undo, [this] { undo_->undo(); });
-    make(Redo_, tr("Redo"), "Redo", QKeySequence::Redo, [this] { undo_->redo(); });
+    QUndoStack* undo = document_->UndoStack();
+    // The stack's own actions follow what there is to undo and say what it is.
+    Undo_ = undo->createUndoAction(this, tr("Undo"));
+    Undo_->setObjectName(QStringLiteral("Undo"));
+    Undo_->setShortcut(QKeySequence::Undo);
+    Redo_ = undo->createRedoAction(this, tr("Redo"));
+    Redo_->setObjectName(QStringLiteral("Redo"));
+    Redo_->setShortcut(QKeySequence::Redo);
     make(DataSheets_, tr("Data Sheets for All…"), "DataSheets", QKeySequence(),
          &SchedulePage::DataSheetsClick);
     AddCase_->setToolTip(tr("Add the sizing page's case as a new valve"));
@@ -171,12 +177,9 @@ void SchedulePage::BuildActions() {
         addAction(action);
     }
 
-    connect(undo_, &QUndoStack::canUndoChanged, this, &SchedulePage::UpdateActions);
-    connect(undo_, &QUndoStack::canRedoChanged, this, &SchedulePage::UpdateActions);
-    connect(undo_, &QUndoStack::undoTextChanged, this, &SchedulePage::UpdateActions);
-    connect(undo_, &QUndoStack::redoTextChanged, this, &SchedulePage::UpdateActions);
-    connect(undo_, &QUndoStack::cleanChanged, this, &SchedulePage::UpdateStatus);
-    connect(undo_, &QUndoStack::indexChanged, this, &SchedulePage::UpdateStatus);
+    connect(undo, &QUndoStack::cleanChanged, this, &SchedulePage::UpdateStatus);
+    connect(undo, &QUndoStack::indexChanged, this, &SchedulePage::UpdateStatus);
+    connect(document_, &ScheduleDocument::PathChanged, this, &SchedulePage::UpdateStatus);
 }
 
 void SchedulePage::BuildLayout() {
@@ -265,11 +268,11 @@ QList<QAction*> SchedulePage::FileActions() const {
 }
 
 bool SchedulePage::IsModified() const {
-    return !undo_->isClean();
+    return document_->IsModified();
 }
 
 QString SchedulePage::DisplayName() const {
-    return path_.isEmpty() ? tr("New schedule") : QFileInfo(path_).fileName();
+    return FilePath().isEmpty() ? tr("New schedule") : QFileInfo(FilePath()).fileName();
 }
 
 void SchedulePage::UpdateStatus() {
@@ -278,12 +281,12 @@ void SchedulePage::UpdateStatus() {
     if (IsModified())
         text += tr(" (changed)");
     text += valves == 1 ? tr(": 1 valve") : tr(": %1 valves").arg(valves);
-    if (const int failed = model_->FailedRows(); failed > 0)
+    if (const int failed = document_->FailedRows(); failed > 0)
         text += tr(", %1 failed").arg(failed);
     if (!filter_->text().isEmpty())
         text += tr(", %1 shown").arg(proxy_->rowCount());
     status_->setText(text);
-    status_->setToolTip(path_.isEmpty() ? QString() : NativePath(path_));
+    status_->setToolTip(FilePath().isEmpty() ? QString() : NativePath(FilePath()));
 }
 
 void SchedulePage::UpdateActions() {
@@ -291,10 +294,6 @@ void SchedulePage::UpdateActions() {
     OpenInSizing_->setEnabled(CurrentRow() >= 0);
     Duplicate_->setEnabled(selected);
     Delete_->setEnabled(selected);
-    Undo_->setEnabled(undo_->canUndo());
-    Redo_->setEnabled(undo_->canRedo());
-    Undo_->setToolTip(undo_->canUndo() ? tr("Undo %1").arg(undo_->undoText()) : tr("Nothing to undo"));
-    Redo_->setToolTip(undo_->canRedo() ? tr("Redo %1").arg(undo_->redoText()) : tr("Nothing to redo"));
     DataSheets_->setEnabled(model_->rowCount() > 0);
     UpdateStatus();
 }
@@ -332,10 +331,7 @@ void SchedulePage::NewClick() {
     Guarded([this] {
         if (!MayDiscard())
             return;
-        model_->Reset({});
-        undo_->clear();
-        path_.clear();
-        UpdateStatus();
+        document_->New();
         host_.ShowSchedule();
     });
 }
@@ -344,9 +340,9 @@ void SchedulePage::OpenClick() {
     Guarded([this] {
         if (!MayDiscard())
             return;
-        const QString folder = path_.isEmpty()
+        const QString folder = FilePath().isEmpty()
                                    ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                   : QFileInfo(path_).absolutePath();
+                                   : QFileInfo(FilePath()).absolutePath();
         const QString path = host_.Dialogs().OpenFileName(this, tr("Open Schedule"), folder,
                                                           tr("Schedules (*.csv);;All files (*)"));
         if (!path.isEmpty())
@@ -355,23 +351,10 @@ void SchedulePage::OpenClick() {
 }
 
 bool SchedulePage::OpenFile(const QString& path) {
-    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (in == nullptr) {
-        ShowError(tr("Cannot open the schedule %1: %2")
-                      .arg(NativePath(path), QString::fromLocal8Bit(std::strerror(errno))));
+    if (const std::optional<QString> error = document_->Open(path)) {
+        ShowError(*error);
         return false;
     }
-    std::string error;
-    std::optional<ScheduleFile> file = ReadScheduleFile(in, error);
-    std::fclose(in);
-    if (!file) {
-        ShowError(tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error)));
-        return false;
-    }
-    model_->Reset(std::move(*file));
-    undo_->clear();
-    path_ = QFileInfo(path).absoluteFilePath();
-    UpdateStatus();
     host_.ShowSchedule();
     return true;
 }
@@ -392,30 +375,24 @@ bool SchedulePage::MayDiscard() {
 }
 
 bool SchedulePage::SaveClick() {
-    return path_.isEmpty() ? SaveAsClick() : SaveTo(path_);
+    return FilePath().isEmpty() ? SaveAsClick() : SaveTo(FilePath());
 }
 
 bool SchedulePage::SaveAsClick() {
-    const QString proposed = path_.isEmpty()
+    const QString proposed = FilePath().isEmpty()
                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                        .filePath(tr("schedule.csv"))
-                                 : path_;
+                                 : FilePath();
     const QString path = host_.Dialogs().SaveFileName(this, tr("Save Schedule"), proposed,
                                                       tr("Schedules (*.csv)"), QStringLiteral("csv"));
     return !path.isEmpty() && SaveTo(path);
 }
 
 bool SchedulePage::SaveTo(const QString& path) {
-    std::string error;
-    if (!WriteReportFile(QFile::encodeName(path).toStdString(), ScheduleFileText(model_->File()), error)) {
-        ShowError(tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error)));
+    if (const std::optional<QString> error = document_->Save(path)) {
+        ShowError(*error);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
-    // What was saved is what the window now holds, as anyone opening the file gets it.
-    model_->MarkSaved();
-    undo_->setClean();
-    UpdateStatus();
     return true;
 }
 
@@ -438,10 +415,10 @@ void SchedulePage::AddCaseClick() {
         QString tag = NextTag();
         if (!host_.Messages().AskText(tr("Tag of the new valve:"), tag))
             return;
-        ScheduleTableModel::RowState row{host_.CurrentCase(), {}};
+        ScheduleDocument::RowState row{host_.CurrentCase(), {}};
         row.cells.tag = tag.toStdString();
         const int at = model_->rowCount();
-        undo_->push(new InsertRowsCommand(*model_, at, {row}, tr("add %1").arg(tag)));
+        document_->Insert(at, {row}, tr("add %1").arg(tag));
         if (!proxy_->mapFromSource(model_->index(at, 0)).isValid())
             filter_->clear();
         SelectRows(at, 1);
@@ -461,14 +438,14 @@ void SchedulePage::DuplicateClick() {
         const std::vector<int> rows = SelectedRows();
         if (rows.empty())
             return;
-        std::vector<ScheduleTableModel::RowState> copies;
+        std::vector<ScheduleDocument::RowState> copies;
         for (const int row : rows)
-            copies.push_back({model_->Row(row), model_->Broken(row)});
+            copies.push_back(document_->StateOf(row));
         const int at = rows.back() + 1;
         const QString what = rows.size() == 1
                                  ? tr("duplicate %1").arg(QString::fromStdString(model_->Row(rows[0]).tag))
                                  : tr("duplicate %1 valves").arg(rows.size());
-        undo_->push(new InsertRowsCommand(*model_, at, std::move(copies), what));
+        document_->Insert(at, std::move(copies), what);
         SelectRows(at, static_cast<int>(rows.size()));
     });
 }
@@ -481,7 +458,7 @@ void SchedulePage::DeleteClick() {
         const QString what = rows.size() == 1
                                  ? tr("delete %1").arg(QString::fromStdString(model_->Row(rows[0]).tag))
                                  : tr("delete %1 valves").arg(rows.size());
-        undo_->push(new RemoveRowsCommand(*model_, std::move(rows), what));
+        document_->Remove(std::move(rows), what);
     });
 }
 
@@ -489,8 +466,8 @@ void SchedulePage::DataSheetsClick() {
     Guarded([this] {
         std::vector<int> rows;
         for (int row = 0; row < model_->rowCount(); ++row) {
-            const ScheduleResult& result = model_->Result(row);
-            if (result.error.empty() && result.modelFound)
+            const ValveResult& result = model_->Result(row);
+            if (result.error.empty() && result.ModelFound())
                 rows.push_back(row);
         }
         if (rows.empty()) {
@@ -500,8 +477,8 @@ void SchedulePage::DataSheetsClick() {
             return;
         }
         const QString start = !sheetsFolder_.isEmpty() ? sheetsFolder_
-                              : !path_.isEmpty()
-                                  ? QFileInfo(path_).absolutePath()
+                              : !FilePath().isEmpty()
+                                  ? QFileInfo(FilePath()).absolutePath()
                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString folder = host_.Dialogs().ExistingFolder(this, tr("Folder for the Data Sheets"), start);
         if (folder.isEmpty())
@@ -514,8 +491,11 @@ void SchedulePage::DataSheetsClick() {
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(300);
         const CompanyTexts company = host_.CompanyPage();
-        const std::string templatePath = host_.TemplatePath();
-        UniqueFileNames names;
+        const std::string target = QFile::encodeName(folder).toStdString();
+        ValveDocuments documents(
+            {target, host_.TemplatePath(), target, [](const std::string& path, const ReportModel& model) {
+                 WriteDataSheet(path, model, DefaultSheetPageSize());
+             }});
         int written = 0;
         for (; written < count; ++written) {
             progress.setValue(written);
@@ -523,19 +503,9 @@ void SchedulePage::DataSheetsClick() {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (progress.wasCanceled())
                 break;
-            const ScheduleRow& row = model_->Row(rows[static_cast<std::size_t>(written)]);
-            // Sized again for the figures a sheet shows beyond those the table keeps.
-            const SizedRow sized = SizeScheduleRow(row, ScheduleTableModel::DefaultScheme());
-            if (sized.run == nullptr || sized.run->recommended == nullptr)
-                throw std::logic_error("a valve sized differently the second time");
-            const ReportModel report =
-                BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
-                                                              RowCompany(row, company)));
-            const std::string base =
-                QFile::encodeName(QDir(folder).filePath(QString::fromStdString(names.Take(row.tag))))
-                    .toStdString();
-            GenerateReport(templatePath, base + ".htm", report);
-            WriteDataSheet(base + ".pdf", report, DefaultSheetPageSize());
+            const int row = rows[static_cast<std::size_t>(written)];
+            documents.Write(model_->Row(row).tag,
+                            ValveReportModel(model_->Result(row), RowCompany(model_->Row(row), company)));
         }
         progress.setValue(count);
         const QString where = NativePath(folder);

@@ -10,6 +10,7 @@ class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
+class ScheduleDocument;
 class ScheduleHost;
 class ScheduleTableModel;
 
@@ -20,7 +21,6 @@ class SchedulePage : public QWidget {
 
 public:
     explicit SchedulePage(ScheduleHost& host, QWidget* parent = nullptr);
-    ~SchedulePage() override;
 
     // New, Open…, Save and Save As…, for the File menu.
     QList<QAction*> FileActions() const;
@@ -32,12 +32,13 @@ public:
     // they must stay (cancelled, or the save failed).
     bool MayDiscard();
     bool IsModified() const;
-    const QString& FilePath() const { return path_; }
+    const QString& FilePath() const;
 
+    ScheduleDocument* Document() const { return document_; }
     ScheduleTableModel* Model() const { return model_; }
     QSortFilterProxyModel* Proxy() const { return proxy_; }
     QTableView* View() const { return view_; }
-    QUndoStack* UndoStack() const { return undo_; }
+    QUndoStack* UndoStack() const;
 
 private:
     void BuildActions();
@@ -65,13 +66,12 @@ private:
     template <typename Handler> void Guarded(Handler&& handler);
 
     ScheduleHost& host_;
+    ScheduleDocument* document_;
     ScheduleTableModel* model_;
     QSortFilterProxyModel* proxy_;
-    QUndoStack* undo_;
     QTableView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QLabel* status_ = nullptr;
-    QString path_;
     QString sheetsFolder_;
 
     QAction* New1_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "DesignCase.h"
 #include "NumberText.h"
-#include "ScheduleCommands.h"
 #include "UnitScheme.h"
 
 #include <QApplication>
@@ -11,17 +10,10 @@
 #include <QFont>
 #include <QIcon>
 #include <QStyle>
-#include <QUndoStack>
 
 #include <limits>
 
 namespace {
-
-// Narrow columns: the captions break over two lines.
-constexpr const char* kEntryCaptions[kEntryCount] = {
-    "Cold\npressure", "Cold\ntemp.", "Cold\ndrop",   "Hot\npressure",  "Hot\ntemp.",
-    "Hot\ndrop",      "Flow\n",      "Outlet\nmin.", "Outlet\nnormal", "Outlet\nmax.",
-};
 
 const QColor kRefusedBackground(0xf8, 0xd4, 0xd4);
 const QColor kErrorText(0xa0, 0x10, 0x10);
@@ -35,157 +27,37 @@ std::string_view DecimalOf(const char& decimal) {
     return {&decimal, 1};
 }
 
-template <typename Row> auto& CellOf(Row& row, int column) {
-    using Model = ScheduleTableModel;
-    if (column == Model::Tag)
-        return row.tag;
-    if (column == Model::Units)
-        return row.units;
-    if (Model::IsEntry(column))
-        return row.entries[static_cast<std::size_t>(column - Model::FirstEntry)];
-    return row.company[static_cast<std::size_t>(column - Model::FirstCompany)];
-}
-
 } // namespace
 
-ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-const unitscheme& ScheduleTableModel::DefaultScheme() {
-    return MetricScheme();
-}
-
-void ScheduleTableModel::Size(Valve& valve) const {
-    if (!valve.broken.empty()) {
-        // A record that could not be read is not sized, as on the command line.
-        valve.result = {};
-        valve.result.scheme = &DefaultScheme();
-        valve.result.error = valve.broken;
-        return;
-    }
-    valve.result = SizeScheduleResult(valve.cells, DefaultScheme());
-}
-
-void ScheduleTableModel::Reset(ScheduleFile file) {
-    beginResetModel();
-    rows_.clear();
-    rows_.reserve(file.rows.size());
-    for (std::size_t i = 0; i < file.rows.size(); ++i) {
-        Valve& valve = rows_.emplace_back();
-        valve.cells = std::move(file.rows[i]);
-        if (i < file.broken.size())
-            valve.broken = std::move(file.broken[i]);
-        Size(valve);
-    }
-    companyColumns_ = file.companyColumns;
-    endResetModel();
-}
-
-ScheduleFile ScheduleTableModel::File() const {
-    ScheduleFile file;
-    file.rows.reserve(rows_.size());
-    for (const Valve& valve : rows_)
-        file.rows.push_back(valve.cells);
-    file.companyColumns = companyColumns_;
-    return file;
-}
-
-void ScheduleTableModel::MarkSaved() {
-    bool changed = false;
-    for (Valve& valve : rows_) {
-        for (std::size_t i = 0; i < kCompanyCount; ++i)
-            companyColumns_[i] = companyColumns_[i] || !valve.cells.company[i].empty();
-        if (valve.cells.decimal == '.' && valve.broken.empty())
-            continue;
-        for (std::string& entry : valve.cells.entries)
-            entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), ".");
-        valve.cells.decimal = '.';
-        valve.broken.clear();
-        Size(valve);
-        changed = true;
-    }
-    if (changed && !rows_.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-}
-
-int ScheduleTableModel::FailedRows() const {
-    int failed = 0;
-    for (const Valve& valve : rows_)
-        failed += valve.result.error.empty() ? 0 : 1;
-    return failed;
-}
-
-std::string ScheduleTableModel::CellText(int row, int column) const {
-    return CellOf(rows_[Pos(row)].cells, column);
+ScheduleTableModel::ScheduleTableModel(ScheduleDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {
+    connect(&document_, &ScheduleDocument::AboutToReset, this, &ScheduleTableModel::beginResetModel);
+    connect(&document_, &ScheduleDocument::WasReset, this, &ScheduleTableModel::endResetModel);
+    connect(&document_, &ScheduleDocument::RowsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&document_, &ScheduleDocument::RowsInserted, this, &ScheduleTableModel::endInsertRows);
+    connect(&document_, &ScheduleDocument::RowsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&document_, &ScheduleDocument::RowsRemoved, this, &ScheduleTableModel::endRemoveRows);
+    connect(&document_, &ScheduleDocument::RowsChanged, this,
+            [this](int first, int last) { emit dataChanged(index(first, 0), index(last, ColumnCount - 1)); });
 }
 
 std::string ScheduleTableModel::Refusal(int row, int column) const {
-    const Refused* refused = FindRefused(rows_[Pos(row)], column);
-    return refused != nullptr ? refused->reason : std::string();
+    const ScheduleDocument::Refusal* refusal = document_.FindRefusal(row, column);
+    return refusal != nullptr ? refusal->reason : std::string();
 }
 
-ScheduleTableModel::CellState ScheduleTableModel::SetCell(int row, int column, const CellState& state) {
-    Valve& valve = rows_[Pos(row)];
-    std::string& cell = CellOf(valve.cells, column);
-    CellState before{cell, valve.cells.decimal, valve.broken};
-    cell = IsEntry(column) ? WithDecimal(state.text, DecimalOf(state.decimal), DecimalOf(valve.cells.decimal))
-                           : state.text;
-    valve.broken = state.broken;
-    ForgetRefusal(valve, column);
-    Size(valve);
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-    return before;
-}
-
-void ScheduleTableModel::InsertScheduleRows(int first, const std::vector<RowState>& rows) {
-    if (rows.empty())
-        return;
-    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    std::vector<Valve> valves(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        valves[i].cells = rows[i].cells;
-        valves[i].broken = rows[i].broken;
-        Size(valves[i]);
-    }
-    rows_.insert(rows_.begin() + first, std::make_move_iterator(valves.begin()),
-                 std::make_move_iterator(valves.end()));
-    endInsertRows();
-}
-
-std::vector<ScheduleTableModel::RowState> ScheduleTableModel::RemoveScheduleRows(int first, int count) {
-    std::vector<RowState> removed;
-    if (count <= 0)
-        return removed;
-    beginRemoveRows({}, first, first + count - 1);
-    removed.reserve(static_cast<std::size_t>(count));
-    const auto begin = rows_.begin() + first;
-    for (auto it = begin; it != begin + count; ++it)
-        removed.push_back({std::move(it->cells), std::move(it->broken)});
-    rows_.erase(begin, begin + count);
-    endRemoveRows();
-    return removed;
-}
-
-const ScheduleTableModel::Refused* ScheduleTableModel::FindRefused(const Valve& valve, int column) const {
-    for (const Refused& refused : valve.refused) {
-        if (refused.column == column)
-            return &refused;
+const ScheduleDocument::Refusal* ScheduleTableModel::FindRefusal(const Valve& valve, int column) const {
+    for (const ScheduleDocument::Refusal& refusal : valve.refused) {
+        if (refusal.column == column)
+            return &refusal;
     }
     return nullptr;
 }
 
-void ScheduleTableModel::Refuse(int row, int column, const QString& typed, std::string reason) {
-    Valve& valve = rows_[Pos(row)];
-    ForgetRefusal(valve, column);
-    valve.refused.push_back({column, typed, std::move(reason)});
-    emit dataChanged(index(row, column), index(row, column));
-}
-
-void ScheduleTableModel::ForgetRefusal(Valve& valve, int column) {
-    std::erase_if(valve.refused, [column](const Refused& refused) { return refused.column == column; });
-}
-
 int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : document_.Count();
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
@@ -193,7 +65,7 @@ int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool ScheduleTableModel::Marked(const Valve& valve, int column) const {
-    if (FindRefused(valve, column) != nullptr)
+    if (FindRefusal(valve, column) != nullptr)
         return true;
     if (column == Units)
         return valve.result.badUnits;
@@ -203,51 +75,52 @@ bool ScheduleTableModel::Marked(const Valve& valve, int column) const {
 bool ScheduleTableModel::ShowsDefault(const Valve& valve, int column) const {
     if (column != Units && !IsEntry(column))
         return false;
-    return FindRefused(valve, column) == nullptr && IsBlankCell(CellOf(valve.cells, column));
+    return FindRefusal(valve, column) == nullptr && IsBlankCell(ScheduleDocument::Cell(valve.cells, column));
 }
 
 QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
-    if (const Refused* refused = FindRefused(valve, column))
+    if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column))
         return refused->typed;
-    const ScheduleResult& result = valve.result;
+    const ValveResult& result = valve.result;
     const unitscheme& scheme = *result.scheme;
     if (column == Units && IsBlankCell(valve.cells.units))
         return Q(SchemeCaption(scheme));
     if (IsEntry(column)) {
-        const std::string& text = CellOf(valve.cells, column);
+        const std::string& text = ScheduleDocument::Cell(valve.cells, column);
         if (IsBlankCell(text))
-            return Q(DesignCase(scheme).Value(EntryOf(column)).GetValText());
+            return Q(DesignCase::DefaultEntry(EntryOf(column), scheme).GetValText());
         return Q(WithDecimal(text, DecimalOf(valve.cells.decimal), numbertext::DecimalSeparator()));
     }
     switch (column) {
     case Recommended:
-        return Q(result.error.empty() ? result.recommended : result.error);
+        return Q(result.error.empty() ? result.Recommended() : result.error);
     case Angle:
-        return result.modelFound ? Q(FigureText(result.angle, "Angle", scheme)) : QVariant();
+        return result.ModelFound() ? Q(FigureText(result.Angle(), "Angle", scheme)) : QVariant();
     case Flow:
-        return result.modelFound ? Q(FigureText(result.actualFlow, "Flow", scheme)) : QVariant();
+        return result.ModelFound() ? Q(FigureText(result.ActualFlow(), "Flow", scheme)) : QVariant();
     case Notes:
         return result.notes.empty() ? QVariant() : QVariant(static_cast<int>(result.notes.size()));
     default:
-        return Q(CellOf(valve.cells, column));
+        return Q(ScheduleDocument::Cell(valve.cells, column));
     }
 }
 
 QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
-    const ScheduleResult& result = valve.result;
-    if (const Refused* refused = FindRefused(valve, column)) {
+    const ValveResult& result = valve.result;
+    if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column)) {
         return tr("Not taken: %1.\nThe valve keeps %2.")
             .arg(Q(refused->reason),
-                 IsBlankCell(CellOf(valve.cells, column))
+                 IsBlankCell(ScheduleDocument::Cell(valve.cells, column))
                      ? tr("the default")
-                     : Q(WithDecimal(CellOf(valve.cells, column), DecimalOf(valve.cells.decimal),
-                                     numbertext::DecimalSeparator())));
+                     : Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column),
+                                     DecimalOf(valve.cells.decimal), numbertext::DecimalSeparator())));
     }
     if (Marked(valve, column))
         return Q(result.error);
     if (IsEntry(column)) {
         const Entry entry = EntryOf(column);
-        const QString what = Q(Spec(entry).label) + u' ' + Q(DesignCase(*result.scheme).RangeText(entry));
+        const QString what = Q(Spec(entry).label) + u' ' +
+                             Q(FormatUnitLabel(DesignCase::DefaultEntry(entry, *result.scheme), true));
         return ShowsDefault(valve, column) ? what + u'\n' + tr("Empty: the default") : what;
     }
     switch (column) {
@@ -268,19 +141,19 @@ QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
 }
 
 QVariant ScheduleTableModel::SortKey(const Valve& valve, int column) const {
-    const ScheduleResult& result = valve.result;
+    const ValveResult& result = valve.result;
     constexpr double kNone = std::numeric_limits<double>::max();
     if (IsEntry(column)) {
-        const std::string& text = CellOf(valve.cells, column);
+        const std::string& text = ScheduleDocument::Cell(valve.cells, column);
         if (IsBlankCell(text))
-            return DesignCase(*result.scheme).Value(EntryOf(column)).GetVal();
+            return DesignCase::DefaultEntry(EntryOf(column), *result.scheme).GetVal();
         return numbertext::Parse(text, DecimalOf(valve.cells.decimal)).value_or(kNone);
     }
     switch (column) {
     case Angle:
-        return result.modelFound ? result.angle : kNone;
+        return result.ModelFound() ? result.Angle() : kNone;
     case Flow:
-        return result.modelFound ? result.actualFlow : kNone;
+        return result.ModelFound() ? result.ActualFlow() : kNone;
     case Notes:
         return static_cast<int>(result.notes.size());
     default:
@@ -291,19 +164,19 @@ QVariant ScheduleTableModel::SortKey(const Valve& valve, int column) const {
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    const Valve& valve = rows_[Pos(index.row())];
+    const Valve& valve = document_.At(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
         return Display(valve, column);
     case Qt::EditRole:
-        if (const Refused* refused = FindRefused(valve, column))
+        if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column))
             return refused->typed;
         if (IsEntry(column)) {
-            return Q(WithDecimal(CellOf(valve.cells, column), DecimalOf(valve.cells.decimal),
+            return Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column), DecimalOf(valve.cells.decimal),
                                  numbertext::DecimalSeparator()));
         }
-        return column < Recommended || IsCompany(column) ? Q(CellOf(valve.cells, column)) : QVariant();
+        return ScheduleDocument::IsCell(column) ? Q(ScheduleDocument::Cell(valve.cells, column)) : QVariant();
     case Qt::ToolTipRole:
         return ToolTip(valve, column);
     case SortRole:
@@ -339,28 +212,8 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole) {
-        if (IsEntry(section))
-            return QString::fromLatin1(kEntryCaptions[section - FirstEntry]);
-        if (IsCompany(section))
-            return Q(kCompanyFields[static_cast<std::size_t>(section - FirstCompany)].caption);
-        switch (section) {
-        case Tag:
-            return tr("Tag");
-        case Units:
-            return tr("Units");
-        case Recommended:
-            return tr("Recommended");
-        case Angle:
-            return tr("Angle");
-        case Flow:
-            return tr("Actual flow");
-        case Notes:
-            return tr("Notes");
-        default:
-            return {};
-        }
-    }
+    if (role == Qt::DisplayRole)
+        return ScheduleDocument::ColumnCaption(section);
     if (role == Qt::ToolTipRole) {
         if (IsEntry(section)) {
             const EntrySpec& spec = Spec(EntryOf(section));
@@ -381,56 +234,11 @@ Qt::ItemFlags ScheduleTableModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int column = index.column();
-    return column < Recommended || IsCompany(column) ? flags | Qt::ItemIsEditable : flags;
+    return ScheduleDocument::IsCell(column) ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool ScheduleTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const int row = index.row();
-    const int column = index.column();
-    Valve& valve = rows_[Pos(row)];
-    QString typed = value.toString();
-    CellState state;
-    if (IsEntry(column)) {
-        typed = typed.trimmed();
-        const std::string& regional = numbertext::DecimalSeparator();
-        if (!typed.isEmpty()) {
-            if (auto reason =
-                    DesignCase(*valve.result.scheme).Apply(EntryOf(column), typed.toStdString(), regional)) {
-                Refuse(row, column, typed, std::move(*reason));
-                return false;
-            }
-        }
-        state.text = WithDecimal(typed.toStdString(), regional, DecimalOf(valve.cells.decimal));
-        state.decimal = valve.cells.decimal;
-    } else if (column == Units) {
-        typed = typed.trimmed();
-        if (!typed.isEmpty() && ResolveScheme(typed.toStdString()) == nullptr) {
-            Refuse(row, column, typed, "units: " + UnknownSchemeMessage(typed.toStdString()));
-            return false;
-        }
-        state.text = typed.toStdString();
-    } else {
-        state.text = typed.toStdString();
-    }
-
-    if (state.text == CellOf(valve.cells, column)) {
-        // Typing the value it has takes back a refusal, and is no edit.
-        ForgetRefusal(valve, column);
-        emit dataChanged(index, index);
-        return true;
-    }
-    const QString what = tr("%1 of %2")
-                             .arg(headerData(column, Qt::Horizontal, Qt::DisplayRole)
-                                      .toString()
-                                      .replace(u'\n', u' ')
-                                      .trimmed()
-                                      .toLower(),
-                                  Q(valve.cells.tag));
-    if (undo_ != nullptr)
-        undo_->push(new EditCellCommand(*this, row, column, state, what));
-    else
-        SetCell(row, column, state);
-    return true;
+    return document_.Type(index.row(), index.column(), value.toString());
 }

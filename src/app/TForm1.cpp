@@ -596,9 +596,10 @@ ScheduleRow TForm1::CurrentCase() const {
 
 void TForm1::ShowCase(const ScheduleRow& row) {
     Guarded([this, &row] {
-        const unitscheme* scheme = IsBlankCell(row.units) ? nullptr : ResolveScheme(TrimmedCell(row.units));
+        // A row whose units name no scheme is shown in the default one.
+        const unitscheme* scheme = RowScheme(row.units, ScheduleDocument::DefaultScheme());
         if (scheme == nullptr)
-            scheme = &ScheduleTableModel::DefaultScheme();
+            scheme = &ScheduleDocument::DefaultScheme();
         ui_->cbUnits->setCurrentText(QString::fromLatin1(SchemeCaption(*scheme)));
         const DesignCase defaults(*scheme);
         const std::string& regional = numbertext::DecimalSeparator();

@@ -1,17 +1,16 @@
 #include "ScheduleRunner.h"
 
 #include "AdvisoryNotes.h"
-#include "CsvReader.h"
 #include "CsvWriter.h"
 #include "EUnit.h"
-#include "FileNames.h"
 #include "JsonWriter.h"
 #include "PdfModule.h"
 #include "ReportGenerator.h"
-#include "Schedule.h"
+#include "ScheduleReader.h"
 #include "SizeOutput.h"
 #include "UnitScheme.h"
 #include "ValveChart.h"
+#include "ValveDocuments.h"
 #include "WaterNotes.h"
 
 #include <cerrno>
@@ -42,12 +41,6 @@ constexpr const char* kOutputColumns[] = {
     "error",
 };
 
-// One valve's outcome.
-struct RowResult {
-    std::string tag;
-    SizedRow sized;
-};
-
 std::string JoinNotes(const std::vector<std::string>& notes) {
     std::string joined;
     for (const std::string& note : notes) {
@@ -58,11 +51,10 @@ std::string JoinNotes(const std::vector<std::string>& notes) {
     return joined;
 }
 
-void WriteCsvRow(CsvWriter& csv, const RowResult& row) {
-    const unitscheme& scheme = *row.sized.scheme;
-    const SizingRun* run = row.sized.run.get();
+void WriteCsvRow(CsvWriter& csv, const std::string& tag, const ValveResult& valve, const SizingRun* run) {
+    const unitscheme& scheme = *valve.scheme;
     const bool sized = run != nullptr && run->recommended != nullptr;
-    csv.Field(row.tag);
+    csv.Field(tag);
     csv.Field(SchemeKey(scheme));
     csv.Field(run != nullptr ? run->recommendedText : std::string());
     const auto value = [&](double base, const char* dimension) {
@@ -86,16 +78,15 @@ void WriteCsvRow(CsvWriter& csv, const RowResult& row) {
     const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
     for (const PortWater* port : {water ? &water->hot : nullptr, water ? &water->cold : nullptr})
         csv.Field(port != nullptr && port->sigma ? SigmaText(*port->sigma) : std::string());
-    csv.Field(run != nullptr ? JoinNotes(AdvisoryNotes(*run, scheme)) : std::string());
-    csv.Field(row.sized.error);
+    csv.Field(JoinNotes(valve.notes));
+    csv.Field(valve.error);
 }
 
-void WriteJsonRow(JsonWriter& w, const RowResult& row) {
-    const unitscheme& scheme = *row.sized.scheme;
-    const SizingRun* run = row.sized.run.get();
+void WriteJsonRow(JsonWriter& w, const std::string& tag, const ValveResult& valve, const SizingRun* run) {
+    const unitscheme& scheme = *valve.scheme;
     w.BeginObject();
     w.Key("tag");
-    w.String(row.tag);
+    w.String(tag);
     w.Key("units");
     w.String(SchemeKey(scheme));
     w.Key("recommended");
@@ -123,10 +114,8 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
     }
     w.Key("notes");
     w.BeginArray();
-    if (run != nullptr) {
-        for (const std::string& note : AdvisoryNotes(*run, scheme))
-            w.String(note);
-    }
+    for (const std::string& note : valve.notes)
+        w.String(note);
     w.EndArray();
     const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
     w.Key("hot_sigma");
@@ -134,29 +123,11 @@ void WriteJsonRow(JsonWriter& w, const RowResult& row) {
     w.Key("cold_sigma");
     WriteSigmaJson(w, water ? water->cold.sigma : std::nullopt);
     w.Key("error");
-    if (row.sized.error.empty())
+    if (valve.error.empty())
         w.Null();
     else
-        w.String(row.sized.error);
+        w.String(valve.error);
     w.EndObject();
-}
-
-// Writes the valve's report and data sheet, under one name; a failure becomes the row's error.
-void WriteRowFiles(const ScheduleOptions& options, const ScheduleRow& valve, RowResult& row,
-                   UniqueFileNames& usedNames) {
-    const std::string name = usedNames.Take(row.tag);
-    const SizedRow& sized = row.sized;
-    const ReportModel model =
-        BuildReportModel(*sized.run, CaseReportSource(*sized.entries, *sized.run, *sized.scheme,
-                                                      RowCompany(valve, options.company)));
-    try {
-        if (!options.reportDir.empty())
-            GenerateReport(options.templatePath, options.reportDir + "/" + name + ".htm", model);
-        if (!options.pdfDir.empty())
-            options.pdf->writeDataSheet(options.pdfDir + "/" + name + ".pdf", model, options.pageSize);
-    } catch (const ReportError& error) {
-        row.sized.error = error.what();
-    }
 }
 
 // The output, written with fwrite because a cell may hold a zero byte; the
@@ -214,21 +185,19 @@ private:
 } // namespace
 
 int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, ScheduleError& error) {
-    CsvReader reader(in);
-    const auto unreadable = [&reader, &error](std::string reason) {
-        error = {ScheduleError::Source::Schedule,
-                 reader.ReadError() != 0 ? std::strerror(reader.ReadError()) : std::move(reason)};
-        return 2;
-    };
+    ScheduleReader reader(in);
     std::string headerError;
-    const auto columns = ReadScheduleStart(reader, headerError);
-    if (!columns || reader.ReadError() != 0)
-        return unreadable(std::move(headerError));
-    std::vector<std::string> fields;
+    if (!reader.Start(headerError)) {
+        error = {ScheduleError::Source::Schedule, std::move(headerError)};
+        return 2;
+    }
 
-    UniqueFileNames usedNames;
+    ValveDocuments documents({options.reportDir, options.templatePath, options.pdfDir,
+                              [&options](const std::string& path, const ReportModel& model) {
+                                  options.pdf->writeDataSheet(path, model, options.pageSize);
+                              }});
     for (const std::string& name : options.reservedNames)
-        usedNames.Reserve(name);
+        documents.Reserve(name);
     Output output(out);
     CsvWriter csv;
     JsonWriter json;
@@ -243,38 +212,34 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
     long rows = 0;
     long failed = 0;
     Progress progress(options.progress);
-    ScheduleRow valve;
-    while (output.Error() == 0 && reader.Next(fields)) {
-        if (reader.ReadError() != 0)
-            break; // the record is torn where the read failed
-        if (IsBlankRecord(fields, reader.Malformed()))
-            continue;
+    ScheduleRecord record;
+    while (output.Error() == 0 && reader.Next(record)) {
         ++rows;
-        std::string broken = ReadScheduleRecord(fields, reader.Malformed(), *columns, valve);
-        RowResult row{ScheduleTag(fields, *columns, rows),
-                      broken.empty() ? SizeScheduleRow(valve, *options.defaultScheme) : SizedRow{}};
-        if (!broken.empty()) {
-            row.sized.scheme = options.defaultScheme;
-            row.sized.error = std::move(broken);
+        ValveResult valve = SizeScheduleRow(record.row, *options.defaultScheme, record.broken);
+        const std::unique_ptr<SizingRun> run = valve.figures ? RestoreRun(*valve.figures) : nullptr;
+        if (valve.error.empty() && documents.Wanted() && valve.ModelFound()) {
+            try {
+                documents.Write(record.row.tag,
+                                ValveReportModel(valve, RowCompany(record.row, options.company)));
+            } catch (const ReportError& failure) {
+                valve.error = failure.what();
+            }
         }
-        if (row.sized.error.empty() && (!options.reportDir.empty() || !options.pdfDir.empty()) &&
-            row.sized.run->recommended != nullptr)
-            WriteRowFiles(options, valve, row, usedNames);
         if (options.onValve)
-            options.onValve(row.tag, valve, row.sized);
-        if (!row.sized.error.empty()) {
-            row.sized.error.insert(0, LinePrefix(reader.Line()));
+            options.onValve(record, valve);
+        if (!valve.error.empty()) {
+            valve.error.insert(0, LinePrefix(record.line));
             ++failed;
         }
 
         if (options.json) {
             json = JsonWriter();
-            WriteJsonRow(json, row);
+            WriteJsonRow(json, record.row.tag, valve, run.get());
             output.Write(rows == 1 ? "\n" : ",\n");
             output.Write(json.Str());
         } else {
             csv.Clear();
-            WriteCsvRow(csv, row);
+            WriteCsvRow(csv, record.row.tag, valve, run.get());
             output.Write(csv.EndRecord());
         }
         progress.Tick(rows);
@@ -289,7 +254,9 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         error = {ScheduleError::Source::Output, std::strerror(output.Error())};
         return 2;
     }
-    if (reader.ReadError() != 0)
-        return unreadable({});
+    if (reader.ReadError() != 0) {
+        error = {ScheduleError::Source::Schedule, std::strerror(reader.ReadError())};
+        return 2;
+    }
     return failed > 0 ? 1 : 0;
 }

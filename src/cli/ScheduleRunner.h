@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FileNames.h"
 #include "ReportModel.h"
 #include "SheetPage.h"
 
@@ -11,8 +10,8 @@
 
 class unitscheme;
 struct PdfModule;
-struct ScheduleRow;
-struct SizedRow;
+struct ScheduleRecord;
+struct ValveResult;
 
 // Sizes a valve schedule read from `in`, streaming one result row per valve
 // to `out` as CSV or as a JSON array.
@@ -26,8 +25,8 @@ struct ScheduleOptions {
     std::string pdfDir;       // one data sheet per recommended valve when set
     SheetPageSize pageSize = SheetPageSize::A4;
     const PdfModule* pdf = nullptr; // draws them
-    // Told of every valve once its files are written; `row` is as the schedule gave it.
-    std::function<void(const std::string& tag, const ScheduleRow& row, const SizedRow& sized)> onValve;
+    // Told of every valve once its files are written.
+    std::function<void(const ScheduleRecord& record, const ValveResult& result)> onValve;
     // Names that no report or data sheet may take, without their extension:
     // files in their folders that the run reads or writes otherwise.
     std::vector<std::string> reservedNames;

@@ -7,8 +7,8 @@
 #include "PrintableText.h"
 #include "ReportGenerator.h"
 #include "SafeFileWriter.h"
-#include "ScheduleDocumentWriter.h"
 #include "ScheduleRunner.h"
+#include "ScheduleSheetsWriter.h"
 #include "SizeCase.h"
 #include "SizeOptions.h"
 #include "SizeOutput.h"
@@ -74,11 +74,11 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
         options.pdf = pdf;
     }
     options.reservedNames = ReservedValveFileNames(o);
-    std::optional<ScheduleDocumentWriter> document;
+    std::optional<ScheduleSheetsWriter> document;
     if (o.pdfPath) {
-        document.emplace(*o.scheme, o.company);
-        options.onValve = [&document](const std::string& tag, const ScheduleRow& row, const SizedRow& sized) {
-            document->Add(tag, row, sized);
+        document.emplace(o.company);
+        options.onValve = [&document](const ScheduleRecord& record, const ValveResult& result) {
+            document->Add(record, result);
         };
     }
 

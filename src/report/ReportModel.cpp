@@ -35,21 +35,32 @@ ReportCase CaseTexts(const ApplicationPoint& point, std::string_view schemeName)
     return c;
 }
 
-SupplyTexts Supply(const DesignCase& entries, Entry temp, Entry pressure, Entry drop) {
-    return {entries.Value(temp).GetValUnits(), entries.Value(pressure).GetValUnits(),
-            entries.Value(drop).GetValUnits()};
+SupplyTexts Supply(const std::array<double, kEntryCount>& entries, const unitscheme& scheme, Entry temp,
+                   Entry pressure, Entry drop) {
+    const auto text = [&](Entry entry) {
+        return FigureText(entries[Index(entry)], Spec(entry).dimension, scheme);
+    };
+    return {text(temp), text(pressure), text(drop)};
 }
 
 } // namespace
 
 ReportSource CaseReportSource(const DesignCase& entries, const SizingRun& run, const unitscheme& scheme,
                               const CompanyTexts& company) {
+    std::array<double, kEntryCount> values;
+    for (const EntrySpec& spec : kEntries)
+        values[Index(spec.entry)] = entries.Value(spec.entry).GetRawVal();
+    return ValveReportSource(values, run.recommendedText, scheme, company);
+}
+
+ReportSource ValveReportSource(const std::array<double, kEntryCount>& entries, const std::string& recommended,
+                               const unitscheme& scheme, const CompanyTexts& company) {
     ReportSource source;
     source.company = company;
-    source.hot = Supply(entries, Entry::HotTemp, Entry::HotPressure, Entry::HotDrop);
-    source.cold = Supply(entries, Entry::ColdTemp, Entry::ColdPressure, Entry::ColdDrop);
+    source.hot = Supply(entries, scheme, Entry::HotTemp, Entry::HotPressure, Entry::HotDrop);
+    source.cold = Supply(entries, scheme, Entry::ColdTemp, Entry::ColdPressure, Entry::ColdDrop);
     source.schemeName = SchemeCaption(scheme);
-    source.recommended = run.recommendedText;
+    source.recommended = recommended;
     return source;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChartFigure.h"
 #include "CompanyFields.h"
+#include "Entries.h"
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,9 @@ struct ReportSource {
 // the scheme they were given in) and the run's recommendation.
 ReportSource CaseReportSource(const DesignCase& entries, const SizingRun& run, const unitscheme& scheme,
                               const CompanyTexts& company);
+// The same from the base values of the entries as the sizing read them.
+ReportSource ValveReportSource(const std::array<double, kEntryCount>& entries, const std::string& recommended,
+                               const unitscheme& scheme, const CompanyTexts& company);
 
 // One case of the report, every figure as text with its unit.
 struct ReportCase {

@@ -80,6 +80,14 @@ std::string DesignCase::RangeText(Entry entry) const {
     return FormatUnitLabel(Value(entry), true);
 }
 
+EValue DesignCase::DefaultEntry(Entry entry, const unitscheme& scheme) {
+    const EValue& prototype = Prototype(scheme).Value(entry);
+    EValue value = prototype;
+    value.SetRawRange(prototype.GetRawMin(), prototype.GetRawMax());
+    value.SetUnitScheme(scheme);
+    return value;
+}
+
 double DesignCase::Read(Entry entry) {
     Field& field = fields_[Index(entry)];
     if (field.typed && !field.settled) {

@@ -38,6 +38,10 @@ public:
     // "[0 ... 16] bar": the field's range in its scheme.
     std::string RangeText(Entry entry) const;
 
+    // An entry left at its default as a field of `scheme` holds it, with its
+    // range: what a new case's Value(entry) is, without making the case.
+    static EValue DefaultEntry(Entry entry, const unitscheme& scheme);
+
     double Read(Entry entry) override;
 
 private:

@@ -128,53 +128,58 @@ CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general) {
     return texts;
 }
 
-SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme) {
-    SizedRow sized;
-    sized.scheme = &defaultScheme;
-    if (!IsBlankCell(row.units)) {
-        const std::string units = TrimmedCell(row.units);
-        const unitscheme* scheme = ResolveScheme(units);
-        if (scheme == nullptr) {
-            sized.error = "units: " + UnknownSchemeMessage(units);
-            sized.badUnits = true;
-            return sized;
-        }
-        sized.scheme = scheme;
-    }
+const unitscheme* RowScheme(std::string_view units, const unitscheme& defaultScheme, std::string* error) {
+    if (IsBlankCell(units))
+        return &defaultScheme;
+    const std::string name = TrimmedCell(std::string(units));
+    const unitscheme* scheme = ResolveScheme(name);
+    if (scheme == nullptr && error != nullptr)
+        *error = "units: " + UnknownSchemeMessage(name);
+    return scheme;
+}
 
-    DesignCase& entries = sized.entries.emplace(*sized.scheme);
+std::string ValveResult::Recommended() const {
+    if (!figures)
+        return {};
+    return figures->recommended != nullptr ? figures->recommended->name : kNoSuitableValve;
+}
+
+ValveResult SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme,
+                            const std::string& broken) {
+    ValveResult result;
+    result.scheme = &defaultScheme;
+    if (!broken.empty()) {
+        // A record that could not be read is not sized: its cells may not be where they belong.
+        result.error = broken;
+        return result;
+    }
+    const unitscheme* scheme = RowScheme(row.units, defaultScheme, &result.error);
+    if (scheme == nullptr) {
+        result.badUnits = true;
+        return result;
+    }
+    result.scheme = scheme;
+
+    DesignCase entries(*scheme);
     const std::string_view decimal(&row.decimal, 1);
     for (const EntrySpec& spec : kEntries) {
         const std::string& text = row.entries[Index(spec.entry)];
         if (IsBlankCell(text))
             continue; // an empty cell takes the default, as a missing column does
         if (auto refused = entries.Apply(spec.entry, text, decimal)) {
-            sized.error = std::string(spec.option) + ": " + *refused;
-            sized.badEntry = spec.entry;
-            return sized;
+            result.error = std::string(spec.option) + ": " + *refused;
+            result.badEntry = spec.entry;
+            return result;
         }
     }
     CaseOutcome outcome = SizeCase(entries);
-    if (outcome.kind == CaseOutcome::Kind::Sized)
-        sized.run = std::move(outcome.run);
-    else
-        sized.error = std::move(outcome.message);
-    return sized;
-}
-
-ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defaultScheme) {
-    SizedRow sized = SizeScheduleRow(row, defaultScheme);
-    ScheduleResult result;
-    result.scheme = sized.scheme;
-    result.error = std::move(sized.error);
-    result.badUnits = sized.badUnits;
-    result.badEntry = sized.badEntry;
-    if (const SizingRun* run = sized.run.get()) {
-        result.recommended = run->recommendedText;
-        result.modelFound = run->recommended != nullptr;
-        result.actualFlow = run->actualFlow;
-        result.angle = run->angle;
-        result.notes = AdvisoryNotes(*run, *sized.scheme);
+    if (outcome.kind != CaseOutcome::Kind::Sized) {
+        result.error = std::move(outcome.message);
+        return result;
     }
+    for (const EntrySpec& spec : kEntries)
+        result.entries[Index(spec.entry)] = entries.Value(spec.entry).GetRawVal();
+    result.figures = KeepFigures(*outcome.run);
+    result.notes = AdvisoryNotes(*outcome.run, *scheme);
     return result;
 }

@@ -3,12 +3,14 @@
 #include "CompanyFields.h"
 #include "DesignCase.h"
 #include "Entries.h"
+#include "RunFigures.h"
 #include "SizingEngine.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CsvReader;
@@ -70,33 +72,35 @@ std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malf
 // The company texts of the valve's report: its own where it has them.
 CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general);
 
-// What became of one valve.
-struct SizedRow {
-    const unitscheme* scheme = nullptr; // the row's own, else the default
-    std::optional<DesignCase> entries;  // as the sizing read them
-    std::unique_ptr<SizingRun> run;     // none when the row failed
+// The scheme a row's units cell names: `defaultScheme` when the cell is
+// empty. None when it names no scheme, with the reason ("units: ...") in
+// `error` when one is given.
+const unitscheme* RowScheme(std::string_view units, const unitscheme& defaultScheme,
+                            std::string* error = nullptr);
+
+// What became of one valve, as plain values: what its result row, its table
+// row and its documents show, without sizing it again.
+struct ValveResult {
+    const unitscheme* scheme = nullptr;        // the row's own, else the default
+    std::optional<RunFigures> figures;         // none when the row could not be sized
+    std::array<double, kEntryCount> entries{}; // base values, as the sizing read them
+    std::vector<std::string> notes;            // advisory notes in the row's units
     std::string error;
     bool badUnits = false;         // the units cell caused the error
     std::optional<Entry> badEntry; // the entry whose cell caused the error
+
+    bool ModelFound() const { return figures && figures->recommended != nullptr; }
+    // The normal case's figures in base units; 0 without a model.
+    double ActualFlow() const { return ModelFound() ? figures->actualFlow : 0.0; }
+    double Angle() const { return ModelFound() ? figures->angle : 0.0; }
+    // The model, "No Suitable valve", or empty when the row could not be sized.
+    std::string Recommended() const;
 };
 
-SizedRow SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme);
-
-// What a schedule lists of one valve. It keeps no values of the run, so that
-// thousands of rows cost little and no later switch of units reaches them.
-struct ScheduleResult {
-    const unitscheme* scheme = nullptr;
-    std::string recommended; // the model, or "No Suitable valve"; empty when the row failed
-    bool modelFound = false;
-    double actualFlow = 0.0; // base units; meaningful when a model was found
-    double angle = 0.0;
-    std::vector<std::string> notes;
-    std::string error;
-    bool badUnits = false;
-    std::optional<Entry> badEntry;
-};
-
-ScheduleResult SizeScheduleResult(const ScheduleRow& row, const unitscheme& defaultScheme);
+// Sizes a row; `broken` is why its record could not be read as it stands, and
+// such a row is not sized.
+ValveResult SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme,
+                            const std::string& broken = {});
 
 // Blanks and tabs off both ends.
 std::string TrimmedCell(const std::string& text);

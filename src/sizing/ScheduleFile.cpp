@@ -1,37 +1,29 @@
 #include "ScheduleFile.h"
 
-#include "CsvReader.h"
 #include "CsvWriter.h"
 #include "NumberText.h"
+#include "ScheduleReader.h"
 
 #include <cstring>
 
 std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
-    CsvReader reader(in);
-    // A read that fails is no end of the file: what a shorter schedule saved
-    // over it would lose is the rest of the rows.
-    const auto unreadable = [&reader, &error] {
-        error = std::strerror(reader.ReadError());
-        return std::nullopt;
-    };
-    const std::optional<ScheduleColumns> columns = ReadScheduleStart(reader, error);
-    if (reader.ReadError() != 0)
-        return unreadable();
-    if (!columns)
+    ScheduleReader reader(in);
+    if (!reader.Start(error))
         return std::nullopt;
     ScheduleFile file;
     for (std::size_t i = 0; i < kCompanyCount; ++i)
-        file.companyColumns[i] = columns->company[i] >= 0;
-    std::vector<std::string> fields;
-    while (reader.Next(fields)) {
-        if (IsBlankRecord(fields, reader.Malformed()))
-            continue;
-        ScheduleRow& row = file.rows.emplace_back();
-        file.broken.push_back(ReadScheduleRecord(fields, reader.Malformed(), *columns, row));
-        row.tag = ScheduleTag(fields, *columns, static_cast<long>(file.rows.size()));
+        file.companyColumns[i] = reader.Columns().company[i] >= 0;
+    ScheduleRecord record;
+    while (reader.Next(record)) {
+        file.rows.push_back(std::move(record.row));
+        file.broken.push_back(std::move(record.broken));
     }
-    if (reader.ReadError() != 0)
-        return unreadable();
+    // A read that fails is no end of the file: what a shorter schedule saved
+    // over it would lose is the rest of the rows.
+    if (reader.ReadError() != 0) {
+        error = std::strerror(reader.ReadError());
+        return std::nullopt;
+    }
     return file;
 }
 

@@ -79,7 +79,7 @@ int SummaryPageCount(std::size_t lines, SheetPageSize size) {
     return static_cast<int>(std::max<std::size_t>(1, (lines + perPage - 1) / perPage));
 }
 
-QByteArray ScheduleDocumentPdf(const ScheduleDocument& document, SheetPageSize size) {
+QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size) {
     const int summaryPages = SummaryPageCount(document.lines.size(), size);
     const std::size_t perPage = static_cast<std::size_t>(SheetPainter::SummaryRowsPerPage(size));
     const int pages = summaryPages + static_cast<int>(document.sheetTags.size());
@@ -102,6 +102,6 @@ void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPage
     Write(path, DataSheetPdf(model, size));
 }
 
-void WriteScheduleDocument(const std::string& path, const ScheduleDocument& document, SheetPageSize size) {
+void WriteScheduleDocument(const std::string& path, const ScheduleSheets& document, SheetPageSize size) {
     Write(path, ScheduleDocumentPdf(document, size));
 }

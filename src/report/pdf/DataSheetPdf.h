@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportModel.h"
-#include "ScheduleDocument.h"
+#include "ScheduleSheets.h"
 #include "SheetPage.h"
 
 #include <QByteArray>
@@ -12,7 +12,7 @@
 // The data sheet of a sized case: one page, text as text, the chart as vectors.
 QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size);
 
-QByteArray ScheduleDocumentPdf(const ScheduleDocument& document, SheetPageSize size);
+QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size);
 // Pages the summary of `lines` takes.
 int SummaryPageCount(std::size_t lines, SheetPageSize size);
 
@@ -20,4 +20,4 @@ int SummaryPageCount(std::size_t lines, SheetPageSize size);
 // Throw ReportError("Cannot create file <path>: <reason>"), leaving an
 // earlier file at `path` as it was.
 void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size);
-void WriteScheduleDocument(const std::string& path, const ScheduleDocument& document, SheetPageSize size);
+void WriteScheduleDocument(const std::string& path, const ScheduleSheets& document, SheetPageSize size);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportModel.h"
-#include "ScheduleDocument.h"
+#include "ScheduleSheets.h"
 #include "SheetPage.h"
 
 #include <string>
@@ -15,7 +15,7 @@ struct PdfModule {
     // A GUI application, which drawing text needs; offscreen unless a platform is named.
     QCoreApplication* (*newApplication)(int& argc, char** argv);
     void (*writeDataSheet)(const std::string& path, const ReportModel& model, SheetPageSize size);
-    void (*writeScheduleDocument)(const std::string& path, const ScheduleDocument& document,
+    void (*writeScheduleDocument)(const std::string& path, const ScheduleSheets& document,
                                   SheetPageSize size);
 };
 

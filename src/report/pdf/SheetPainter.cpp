@@ -349,7 +349,7 @@ int SheetPainter::SummaryRowsPerPage(SheetPageSize size) {
     return std::max(1, static_cast<int>(std::floor(room / kSummaryRow)));
 }
 
-void SheetPainter::Summary(const ScheduleDocument& document, std::size_t first, std::size_t count,
+void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, std::size_t count,
                            const PageMark& mark) {
     double y = TitleBlock(QString::fromUtf8(kScheduleTitle),
                           document.company[static_cast<std::size_t>(Company::Date)], {});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportModel.h"
-#include "ScheduleDocument.h"
+#include "ScheduleSheets.h"
 #include "SheetPage.h"
 
 #include <QSizeF>
@@ -34,8 +34,7 @@ public:
     static int SummaryRowsPerPage(SheetPageSize size);
 
     void DataSheet(const ReportModel& model, const PageMark& mark);
-    void Summary(const ScheduleDocument& document, std::size_t first, std::size_t count,
-                 const PageMark& mark);
+    void Summary(const ScheduleSheets& document, std::size_t first, std::size_t count, const PageMark& mark);
 
 private:
     double TitleBlock(const QString& title, const std::string& date, const QString& tag);

@@ -2,28 +2,29 @@
 
 #include "PdfModule.h"
 #include "ReportModel.h"
-#include "Schedule.h"
+#include "ScheduleReader.h"
 
 #include <string>
 #include <vector>
 
-class unitscheme;
-
 // Gathers a streamed schedule for one PDF: a summary line per valve, and for
-// each recommended valve only its row, sized again when its page is drawn, so
-// a long schedule costs little memory.
-class ScheduleDocumentWriter {
+// each recommended valve what its sizing computed, as plain figures, and its
+// company texts; a sheet's model is built only when its page is drawn.
+class ScheduleSheetsWriter {
 public:
-    ScheduleDocumentWriter(const unitscheme& defaultScheme, const CompanyTexts& company);
+    explicit ScheduleSheetsWriter(const CompanyTexts& company);
 
-    void Add(const std::string& tag, const ScheduleRow& row, const SizedRow& sized);
+    void Add(const ScheduleRecord& record, const ValveResult& result);
     // Throws ReportError, leaving an earlier file at `path` as it was.
     void Write(const std::string& path, SheetPageSize size, const PdfModule& pdf) const;
 
 private:
-    const unitscheme& defaultScheme_;
+    struct Sheet {
+        ValveResult result;
+        CompanyTexts company;
+    };
     CompanyTexts company_;
     std::vector<ScheduleSummaryLine> lines_;
-    std::vector<ScheduleRow> sheetRows_;
+    std::vector<Sheet> sheets_;
     std::vector<std::string> sheetTags_;
 };

@@ -19,7 +19,7 @@ struct ScheduleSummaryLine {
 // A schedule as one document: summary pages listing every line, then one data
 // sheet per `sheetTags` entry. `sheet(i)` builds the model of sheet i just
 // before its page is drawn, so a long schedule never holds every model at once.
-struct ScheduleDocument {
+struct ScheduleSheets {
     CompanyTexts company; // the summary pages' title block
     std::vector<ScheduleSummaryLine> lines;
     std::vector<std::string> sheetTags;

@@ -1,0 +1,292 @@
+#include "ScheduleDocument.h"
+
+#include "DesignCase.h"
+#include "NumberText.h"
+#include "ReportWriter.h"
+#include "ScheduleCommands.h"
+#include "UnitScheme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUndoStack>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Narrow columns: the captions break over two lines.
+constexpr const char* kEntryCaptions[kEntryCount] = {
+    "Cold\npressure", "Cold\ntemp.", "Cold\ndrop",   "Hot\npressure",  "Hot\ntemp.",
+    "Hot\ndrop",      "Flow\n",      "Outlet\nmin.", "Outlet\nnormal", "Outlet\nmax.",
+};
+
+std::string_view DecimalOf(const char& decimal) {
+    return {&decimal, 1};
+}
+
+template <typename Row> auto& CellOf(Row& row, int column) {
+    using Document = ScheduleDocument;
+    if (column == Document::Tag)
+        return row.tag;
+    if (column == Document::Units)
+        return row.units;
+    if (Document::IsEntry(column))
+        return row.entries[static_cast<std::size_t>(column - Document::FirstEntry)];
+    return row.company[static_cast<std::size_t>(column - Document::FirstCompany)];
+}
+
+QString NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+ScheduleDocument::ScheduleDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {}
+
+ScheduleDocument::~ScheduleDocument() {
+    // The commands refer to the document; they go first.
+    undo_->clear();
+}
+
+const std::string& ScheduleDocument::Cell(const ScheduleRow& row, int column) {
+    return CellOf(row, column);
+}
+
+QString ScheduleDocument::ColumnCaption(int column) {
+    if (IsEntry(column))
+        return QString::fromLatin1(kEntryCaptions[column - FirstEntry]);
+    if (IsCompany(column)) {
+        const std::string_view caption =
+            kCompanyFields[static_cast<std::size_t>(column - FirstCompany)].caption;
+        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    }
+    switch (column) {
+    case Tag:
+        return tr("Tag");
+    case Units:
+        return tr("Units");
+    case Recommended:
+        return tr("Recommended");
+    case Angle:
+        return tr("Angle");
+    case Flow:
+        return tr("Actual flow");
+    case Notes:
+        return tr("Notes");
+    default:
+        return {};
+    }
+}
+
+QString ScheduleDocument::ColumnName(int column) {
+    return ColumnCaption(column).replace(u'\n', u' ').trimmed().toLower();
+}
+
+const unitscheme& ScheduleDocument::DefaultScheme() {
+    return MetricScheme();
+}
+
+bool ScheduleDocument::IsModified() const {
+    return !undo_->isClean();
+}
+
+void ScheduleDocument::Size(Valve& valve) const {
+    valve.result = SizeScheduleRow(valve.cells, DefaultScheme(), valve.broken);
+}
+
+void ScheduleDocument::Replace(ScheduleFile file) {
+    emit AboutToReset();
+    undo_->clear();
+    valves_.clear();
+    valves_.reserve(file.rows.size());
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        Valve& valve = valves_.emplace_back();
+        valve.cells = std::move(file.rows[i]);
+        if (i < file.broken.size())
+            valve.broken = std::move(file.broken[i]);
+        Size(valve);
+    }
+    companyColumns_ = file.companyColumns;
+    emit WasReset();
+}
+
+void ScheduleDocument::New() {
+    Replace({});
+    path_.clear();
+    emit PathChanged();
+}
+
+std::optional<QString> ScheduleDocument::Open(const QString& path) {
+    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (in == nullptr) {
+        return tr("Cannot open the schedule %1: %2")
+            .arg(NativePath(path), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    std::string error;
+    std::optional<ScheduleFile> file = ReadScheduleFile(in, error);
+    std::fclose(in);
+    if (!file)
+        return tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
+    Replace(std::move(*file));
+    path_ = QFileInfo(path).absoluteFilePath();
+    emit PathChanged();
+    return std::nullopt;
+}
+
+std::optional<QString> ScheduleDocument::Save(const QString& path) {
+    ScheduleFile file;
+    file.rows.reserve(valves_.size());
+    for (const Valve& valve : valves_)
+        file.rows.push_back(valve.cells);
+    file.companyColumns = companyColumns_;
+    std::string error;
+    if (!WriteReportFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
+        return tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
+    path_ = QFileInfo(path).absoluteFilePath();
+    MarkSaved();
+    undo_->setClean();
+    emit PathChanged();
+    return std::nullopt;
+}
+
+void ScheduleDocument::MarkSaved() {
+    // The rows are now what was saved: decimal points, and none broken.
+    bool changed = false;
+    for (Valve& valve : valves_) {
+        for (std::size_t i = 0; i < kCompanyCount; ++i)
+            companyColumns_[i] = companyColumns_[i] || !valve.cells.company[i].empty();
+        if (valve.cells.decimal == '.' && valve.broken.empty())
+            continue;
+        for (std::string& entry : valve.cells.entries)
+            entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), ".");
+        valve.cells.decimal = '.';
+        valve.broken.clear();
+        Size(valve);
+        changed = true;
+    }
+    if (changed && !valves_.empty())
+        emit RowsChanged(0, Count() - 1);
+}
+
+int ScheduleDocument::FailedRows() const {
+    int failed = 0;
+    for (const Valve& valve : valves_)
+        failed += valve.result.error.empty() ? 0 : 1;
+    return failed;
+}
+
+const std::string& ScheduleDocument::CellText(int row, int column) const {
+    return CellOf(At(row).cells, column);
+}
+
+const ScheduleDocument::Refusal* ScheduleDocument::FindRefusal(int row, int column) const {
+    for (const Refusal& refusal : At(row).refused) {
+        if (refusal.column == column)
+            return &refusal;
+    }
+    return nullptr;
+}
+
+void ScheduleDocument::Refuse(int row, int column, const QString& typed, std::string reason) {
+    Valve& valve = valves_[Pos(row)];
+    ForgetRefusal(valve, column);
+    valve.refused.push_back({column, typed, std::move(reason)});
+    emit RowsChanged(row, row);
+}
+
+void ScheduleDocument::ForgetRefusal(Valve& valve, int column) {
+    std::erase_if(valve.refused, [column](const Refusal& refusal) { return refusal.column == column; });
+}
+
+bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
+    Valve& valve = valves_[Pos(row)];
+    QString typed = typedText;
+    CellState state;
+    if (IsEntry(column)) {
+        typed = typed.trimmed();
+        const std::string& regional = numbertext::DecimalSeparator();
+        if (!typed.isEmpty()) {
+            if (auto reason =
+                    DesignCase(*valve.result.scheme).Apply(EntryOf(column), typed.toStdString(), regional)) {
+                Refuse(row, column, typed, std::move(*reason));
+                return false;
+            }
+        }
+        state.text = WithDecimal(typed.toStdString(), regional, DecimalOf(valve.cells.decimal));
+        state.decimal = valve.cells.decimal;
+    } else if (column == Units) {
+        typed = typed.trimmed();
+        std::string reason;
+        if (!typed.isEmpty() && RowScheme(typed.toStdString(), DefaultScheme(), &reason) == nullptr) {
+            Refuse(row, column, typed, std::move(reason));
+            return false;
+        }
+        state.text = typed.toStdString();
+    } else {
+        state.text = typed.toStdString();
+    }
+
+    if (state.text == CellText(row, column)) {
+        // Typing the value it has takes back a refusal, and is no edit.
+        ForgetRefusal(valve, column);
+        emit RowsChanged(row, row);
+        return true;
+    }
+    const QString what = tr("%1 of %2").arg(ColumnName(column), QString::fromStdString(valve.cells.tag));
+    undo_->push(new EditCellCommand(*this, row, column, std::move(state), what));
+    return true;
+}
+
+void ScheduleDocument::Insert(int first, std::vector<RowState> rows, const QString& what) {
+    undo_->push(new InsertRowsCommand(*this, first, std::move(rows), what));
+}
+
+void ScheduleDocument::Remove(std::vector<int> rows, const QString& what) {
+    if (!rows.empty())
+        undo_->push(new RemoveRowsCommand(*this, std::move(rows), what));
+}
+
+ScheduleDocument::CellState ScheduleDocument::SetCell(int row, int column, const CellState& state) {
+    Valve& valve = valves_[Pos(row)];
+    std::string& cell = CellOf(valve.cells, column);
+    CellState before{cell, valve.cells.decimal, valve.broken};
+    cell = IsEntry(column) ? WithDecimal(state.text, DecimalOf(state.decimal), DecimalOf(valve.cells.decimal))
+                           : state.text;
+    valve.broken = state.broken;
+    ForgetRefusal(valve, column);
+    Size(valve);
+    emit RowsChanged(row, row);
+    return before;
+}
+
+void ScheduleDocument::InsertRows(int first, const std::vector<RowState>& rows) {
+    if (rows.empty())
+        return;
+    std::vector<Valve> valves(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        valves[i].cells = rows[i].cells;
+        valves[i].broken = rows[i].broken;
+        Size(valves[i]);
+    }
+    emit RowsAboutToBeInserted(first, first + static_cast<int>(rows.size()) - 1);
+    valves_.insert(valves_.begin() + first, std::make_move_iterator(valves.begin()),
+                   std::make_move_iterator(valves.end()));
+    emit RowsInserted();
+}
+
+std::vector<ScheduleDocument::RowState> ScheduleDocument::RemoveRows(int first, int count) {
+    std::vector<RowState> removed;
+    if (count <= 0)
+        return removed;
+    emit RowsAboutToBeRemoved(first, first + count - 1);
+    removed.reserve(static_cast<std::size_t>(count));
+    const auto begin = valves_.begin() + first;
+    for (auto it = begin; it != begin + count; ++it)
+        removed.push_back({std::move(it->cells), std::move(it->broken)});
+    valves_.erase(begin, begin + count);
+    emit RowsRemoved();
+    return removed;
+}

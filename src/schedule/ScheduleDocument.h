@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ScheduleFile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QUndoStack;
+
+// A schedule open for editing: its valves with what sizing each gave, the
+// file it came from, the undo stack of its edits and whether it has changes
+// that are not saved. A valve is sized again the moment one of its cells
+// changes. No widgets: the window's table presents it, and anything else may
+// edit it the same way.
+class ScheduleDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // The columns of a valve, in the order the window's table shows them.
+    enum Column : int {
+        Tag,
+        Units,
+        FirstEntry,
+        Recommended = FirstEntry + static_cast<int>(kEntryCount),
+        Angle,
+        Flow,
+        Notes,
+        FirstCompany,
+        ColumnCount = FirstCompany + static_cast<int>(kCompanyCount),
+    };
+    static bool IsEntry(int column) { return column >= FirstEntry && column < Recommended; }
+    static bool IsCompany(int column) { return column >= FirstCompany && column < ColumnCount; }
+    // The columns a valve is given in: tag, units, entries, company texts.
+    static bool IsCell(int column) { return column < Recommended || IsCompany(column); }
+    static Entry EntryOf(int column) { return static_cast<Entry>(column - FirstEntry); }
+    // The text of a cell column (IsCell) of a row.
+    static const std::string& Cell(const ScheduleRow& row, int column);
+
+    // The heading of a column in the window's table, broken over two lines
+    // where narrow; and the same as a name in running text ("cold pressure").
+    static QString ColumnCaption(int column);
+    static QString ColumnName(int column);
+
+    // Rows without units are sized in the command line's default units, so
+    // that a file lists the same in the window as there.
+    static const unitscheme& DefaultScheme();
+
+    // A typed text a valve did not take, shown in place of what it keeps.
+    struct Refusal {
+        int column;
+        QString typed;
+        std::string reason;
+    };
+    struct Valve {
+        ScheduleRow cells;
+        std::string broken; // why its record could not be read as it stands
+        ValveResult result;
+        std::vector<Refusal> refused;
+    };
+
+    explicit ScheduleDocument(QObject* parent = nullptr);
+    ~ScheduleDocument() override;
+
+    // The file, absolute; empty for a new schedule.
+    const QString& Path() const { return path_; }
+    bool IsModified() const;
+    QUndoStack* UndoStack() const { return undo_; }
+
+    // An empty schedule without a file.
+    void New();
+    // The file's valves in place of these; why not when it cannot be read,
+    // and then nothing changes.
+    std::optional<QString> Open(const QString& path);
+    // Writes the valves to `path`, which becomes the document's file; why
+    // not when it cannot be written. What was saved is what the document
+    // then holds, as anyone opening the file gets it.
+    std::optional<QString> Save(const QString& path);
+
+    int Count() const { return static_cast<int>(valves_.size()); }
+    const Valve& At(int row) const { return valves_[Pos(row)]; }
+    int FailedRows() const;
+    // What a cell holds as the file has it, and the refusal shown in its place.
+    const std::string& CellText(int row, int column) const;
+    const Refusal* FindRefusal(int row, int column) const;
+
+    // A text typed into a cell, read with the regional decimal separator: one
+    // undo step when the valve takes it. An entry or units text it cannot take
+    // is kept as a refusal beside the value it keeps, and false returned.
+    bool Type(int row, int column, const QString& typed);
+    // New valves at `first`; one undo step.
+    struct RowState {
+        ScheduleRow cells;
+        std::string broken;
+    };
+    void Insert(int first, std::vector<RowState> rows, const QString& what);
+    // Valves deleted wherever they stand; one undo step.
+    void Remove(std::vector<int> rows, const QString& what);
+    RowState StateOf(int row) const { return {At(row).cells, At(row).broken}; }
+
+    // The steps the undo stack's commands take, and nothing else should.
+    struct CellState {
+        std::string text;
+        char decimal = '.'; // of a number in `text`
+        std::string broken; // the row's
+    };
+    CellState SetCell(int row, int column, const CellState& state);
+    void InsertRows(int first, const std::vector<RowState>& rows);
+    std::vector<RowState> RemoveRows(int first, int count);
+
+signals:
+    void AboutToReset();
+    void WasReset();
+    void RowsAboutToBeInserted(int first, int last);
+    void RowsInserted();
+    void RowsAboutToBeRemoved(int first, int last);
+    void RowsRemoved();
+    // Cells of the rows changed, results included.
+    void RowsChanged(int first, int last);
+    void PathChanged();
+
+private:
+    static std::size_t Pos(int row) { return static_cast<std::size_t>(row); }
+    void Size(Valve& valve) const;
+    void Replace(ScheduleFile file);
+    void MarkSaved();
+    void Refuse(int row, int column, const QString& typed, std::string reason);
+    static void ForgetRefusal(Valve& valve, int column);
+
+    std::vector<Valve> valves_;
+    std::array<bool, kCompanyCount> companyColumns_{};
+    QUndoStack* undo_;
+    QString path_;
+};

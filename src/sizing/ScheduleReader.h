@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CsvReader.h"
+#include "Schedule.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One valve record of a schedule as read.
+struct ScheduleRecord {
+    long line = 0; // where the record starts in the file
+    // Its cells; the tag is its tag cell, or "row n" for the nth valve when it has none.
+    ScheduleRow row;
+    // Why the record could not be read as it stands (a quote not closed, a
+    // number of fields other than the header's); empty when it could.
+    std::string broken;
+
+    bool Readable() const { return broken.empty(); }
+};
+
+// Reads a schedule valve by valve, for every front end alike: the header row
+// first, then one record a valve, blank lines skipped. Only the current
+// record is held in memory.
+class ScheduleReader {
+public:
+    explicit ScheduleReader(std::FILE* in);
+
+    // Takes the separator from the first line and the columns from the header
+    // row. False, with the reason in `error` (the system's for a read that
+    // failed), when the file has no header row that can be used.
+    bool Start(std::string& error);
+    const ScheduleColumns& Columns() const { return *columns_; }
+
+    // The next valve. False at the end of the file, and where a read fails
+    // (ReadError() then says why): the record it was in is torn.
+    bool Next(ScheduleRecord& record);
+    int ReadError() const { return csv_.ReadError(); }
+
+private:
+    CsvReader csv_;
+    std::optional<ScheduleColumns> columns_;
+    std::vector<std::string> fields_;
+    long valves_ = 0;
+};

@@ -1,0 +1,171 @@
+// The schedule document without a window: edits, their undo steps, the
+// modified state, opening and saving.
+#include "Exact.h"
+#include "ScheduleDocument.h"
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+using Doc = ScheduleDocument;
+constexpr int kFlow = Doc::FirstEntry + static_cast<int>(Entry::OutFlow);
+
+const QByteArray kSchedule = "tag,units,flow,outlet-normal\n"
+                             "V-1,,100,50\n"
+                             "V-2,U.S.,200,120\n"
+                             "V-3,,9000,50\n";
+
+} // namespace
+
+class TestScheduleDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void editUndoRedoAndModified();
+    void refusedTextIsNoEdit_data();
+    void refusedTextIsNoEdit();
+    void rowsInsertedAndRemoved();
+    void openFailureChangesNothing();
+    void saveWritesWhatIsShown();
+
+private:
+    QString Write(const QString& name, const QByteArray& bytes);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Doc> doc_;
+};
+
+QString TestScheduleDocument::Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    WriteBytes(path, bytes);
+    return path;
+}
+
+void TestScheduleDocument::init() {
+    doc_ = std::make_unique<Doc>();
+    QVERIFY(!doc_->Open(Write(QStringLiteral("valves.csv"), kSchedule)));
+    QCOMPARE(doc_->Count(), 3);
+    QVERIFY(!doc_->IsModified());
+}
+
+void TestScheduleDocument::editUndoRedoAndModified() {
+    const QString before = Exact(doc_->At(0).result.ActualFlow());
+    QCOMPARE(doc_->At(2).result.Recommended(), std::string(kNoSuitableValve));
+
+    QVERIFY(doc_->Type(2, kFlow, QStringLiteral("300")));
+    QCOMPARE(doc_->CellText(2, kFlow), std::string("300"));
+    QVERIFY(doc_->At(2).result.ModelFound());
+    QVERIFY(doc_->IsModified());
+    QCOMPARE(doc_->UndoStack()->undoText(), QStringLiteral("edit flow of V-3"));
+
+    doc_->UndoStack()->undo();
+    QCOMPARE(doc_->CellText(2, kFlow), std::string("9000"));
+    QCOMPARE(doc_->At(2).result.Recommended(), std::string(kNoSuitableValve));
+    QVERIFY(!doc_->IsModified());
+    doc_->UndoStack()->redo();
+    QVERIFY(doc_->At(2).result.ModelFound());
+
+    // Saved, the edit is the new clean state; undoing it is a change again.
+    QVERIFY(!doc_->Save(doc_->Path()));
+    QVERIFY(!doc_->IsModified());
+    doc_->UndoStack()->undo();
+    QVERIFY(doc_->IsModified());
+    QCOMPARE(Exact(doc_->At(0).result.ActualFlow()), before);
+}
+
+void TestScheduleDocument::refusedTextIsNoEdit_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a number") << kFlow << "abc"
+                                  << "\"abc\" is not a number";
+    QTest::newRow("out of range") << kFlow << "9001"
+                                  << "9001 is outside the allowed range [0 ... 9000] lpm";
+    QTest::newRow("unknown units") << int(Doc::Units) << "furlongs"
+                                   << "units: unknown unit scheme";
+}
+
+void TestScheduleDocument::refusedTextIsNoEdit() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    const std::string kept = doc_->CellText(0, column);
+    QVERIFY(!doc_->Type(0, column, typed));
+    QCOMPARE(doc_->CellText(0, column), kept);
+    const Doc::Refusal* refusal = doc_->FindRefusal(0, column);
+    QVERIFY(refusal != nullptr);
+    QCOMPARE(refusal->typed, typed);
+    QVERIFY2(QString::fromStdString(refusal->reason).startsWith(reason), refusal->reason.c_str());
+    QCOMPARE(doc_->UndoStack()->count(), 0);
+    QVERIFY(!doc_->IsModified());
+
+    // Typing what the cell holds takes the refusal back.
+    QVERIFY(doc_->Type(0, column, QString::fromStdString(kept)));
+    QVERIFY(doc_->FindRefusal(0, column) == nullptr);
+    QCOMPARE(doc_->UndoStack()->count(), 0);
+}
+
+void TestScheduleDocument::rowsInsertedAndRemoved() {
+    doc_->Insert(1, {doc_->StateOf(2), doc_->StateOf(0)}, QStringLiteral("copy"));
+    QCOMPARE(doc_->Count(), 5);
+    QCOMPARE(doc_->At(1).cells.tag, std::string("V-3"));
+    QCOMPARE(doc_->At(2).cells.tag, std::string("V-1"));
+    doc_->Remove({4, 0, 2}, QStringLiteral("delete"));
+    QCOMPARE(doc_->Count(), 2);
+    QCOMPARE(doc_->At(0).cells.tag, std::string("V-3"));
+    QCOMPARE(doc_->At(1).cells.tag, std::string("V-2"));
+    QCOMPARE(doc_->UndoStack()->count(), 2);
+
+    doc_->UndoStack()->undo();
+    doc_->UndoStack()->undo();
+    QStringList tags;
+    for (int row = 0; row < doc_->Count(); ++row)
+        tags << QString::fromStdString(doc_->At(row).cells.tag);
+    QCOMPARE(tags, QStringList({"V-1", "V-2", "V-3"}));
+    QVERIFY(!doc_->IsModified());
+}
+
+void TestScheduleDocument::openFailureChangesNothing() {
+    const QString path = doc_->Path();
+    QVERIFY(doc_->Type(0, kFlow, QStringLiteral("120")));
+    const std::optional<QString> missing = doc_->Open(dir_.filePath(QStringLiteral("missing.csv")));
+    QVERIFY(missing && missing->startsWith(QStringLiteral("Cannot open the schedule ")));
+    const std::optional<QString> bad = doc_->Open(Write(QStringLiteral("bad.csv"), "tag,colour\nV-1,red\n"));
+    QVERIFY(bad && bad->contains(QStringLiteral("unknown column \"colour\"")));
+    QCOMPARE(doc_->Path(), path);
+    QCOMPARE(doc_->Count(), 3);
+    QCOMPARE(doc_->CellText(0, kFlow), std::string("120"));
+    QVERIFY(doc_->IsModified());
+}
+
+void TestScheduleDocument::saveWritesWhatIsShown() {
+    // A file of ';' and decimal commas is saved with commas and points, and
+    // the document then holds what the file holds.
+    QVERIFY(!doc_->Open(Write(QStringLiteral("comma.csv"), "tag;flow;cold-pressure\nA;1,5;3,25\nB;\"2,5\n")));
+    QCOMPARE(doc_->At(1).broken.empty(), false);
+    const QString saved = dir_.filePath(QStringLiteral("saved.csv"));
+    QVERIFY(!doc_->Save(saved));
+    QCOMPARE(doc_->Path(), saved);
+    QCOMPARE(doc_->CellText(0, kFlow), std::string("1.5"));
+    QVERIFY(doc_->At(1).broken.empty());
+
+    Doc reopened;
+    QVERIFY(!reopened.Open(saved));
+    QCOMPARE(reopened.Count(), doc_->Count());
+    for (int row = 0; row < doc_->Count(); ++row) {
+        QCOMPARE(reopened.At(row).cells.entries, doc_->At(row).cells.entries);
+        QCOMPARE(reopened.At(row).result.error, doc_->At(row).result.error);
+        QCOMPARE(Exact(reopened.At(row).result.ActualFlow()), Exact(doc_->At(row).result.ActualFlow()));
+    }
+
+    const std::optional<QString> failed = doc_->Save(dir_.filePath(QStringLiteral("no/such/folder.csv")));
+    QVERIFY(failed && failed->startsWith(QStringLiteral("Cannot save the schedule ")));
+    QCOMPARE(doc_->Path(), saved);
+}
+
+QTEST_GUILESS_MAIN(TestScheduleDocument)
+#include "test_scheduledocument.moc"
