@@ -215,8 +215,8 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
     ScheduleRecord record;
     while (output.Error() == 0 && reader.Next(record)) {
         ++rows;
-        ValveResult valve = SizeScheduleRow(record.row, *options.defaultScheme, record.broken);
-        const std::unique_ptr<SizingRun> run = valve.figures ? RestoreRun(*valve.figures) : nullptr;
+        std::unique_ptr<SizingRun> run;
+        ValveResult valve = SizeScheduleRow(record.row, *options.defaultScheme, record.broken, &run);
         if (valve.error.empty() && documents.Wanted() && valve.ModelFound()) {
             try {
                 documents.Write(record.row.tag,

@@ -145,7 +145,7 @@ std::string ValveResult::Recommended() const {
 }
 
 ValveResult SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme,
-                            const std::string& broken) {
+                            const std::string& broken, std::unique_ptr<SizingRun>* run) {
     ValveResult result;
     result.scheme = &defaultScheme;
     if (!broken.empty()) {
@@ -181,5 +181,7 @@ ValveResult SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultSch
         result.entries[Index(spec.entry)] = entries.Value(spec.entry).GetRawVal();
     result.figures = KeepFigures(*outcome.run);
     result.notes = AdvisoryNotes(*outcome.run, *scheme);
+    if (run != nullptr)
+        *run = std::move(outcome.run);
     return result;
 }

@@ -98,9 +98,11 @@ struct ValveResult {
 };
 
 // Sizes a row; `broken` is why its record could not be read as it stands, and
-// such a row is not sized.
+// such a row is not sized. With `run`, a caller that writes the valve's
+// figures at once is also handed the run itself, so that it need not be laid
+// out again from the figures.
 ValveResult SizeScheduleRow(const ScheduleRow& row, const unitscheme& defaultScheme,
-                            const std::string& broken = {});
+                            const std::string& broken = {}, std::unique_ptr<SizingRun>* run = nullptr);
 
 // Blanks and tabs off both ends.
 std::string TrimmedCell(const std::string& text);
