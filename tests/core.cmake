@@ -28,3 +28,8 @@ if(UNIX)
     add_test(NAME same_on_every_cpu COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/same_on_every_cpu.sh
                                             $<TARGET_FILE:sizing_digest>)
 endif()
+
+# Every model against the duty, as tervex-size reports it.
+tervex_add_test(test_compare SOURCES test_compare.cpp LIBS tervex_common)
+target_compile_definitions(test_compare PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
+add_dependencies(test_compare tervex-size)

@@ -182,7 +182,7 @@ int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
         }
     }
 
-    const SizeOutput output{run, *o.scheme, listing, o.listing};
+    const SizeOutput output{run, *o.scheme, listing, o.listing, o.compare};
     return PrintOutput(o.json, o.json ? FormatJson(output) : FormatText(output));
 }
 

@@ -52,7 +52,12 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
         QStringLiteral("listing"), QStringLiteral("Also print the case-analysis listing of the run."));
     parser.addOption(unitsOption);
     parser.addOption(jsonOption);
+    const QCommandLineOption compareOption(
+        QStringLiteral("compare"),
+        QStringLiteral("Also print every model against the case: the Kv each port needs and offers, the "
+                       "margin and the actual flow (the JSON output always has them, as \"models\")."));
     parser.addOption(listingOption);
+    parser.addOption(compareOption);
     std::vector<QCommandLineOption> entryOptions;
     for (const EntrySpec& spec : kEntries) {
         entryOptions.emplace_back(
@@ -140,6 +145,7 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
     SizeOptions options;
     options.json = parser.isSet(jsonOption);
     options.listing = parser.isSet(listingOption);
+    options.compare = parser.isSet(compareOption);
     if (!parser.positionalArguments().isEmpty()) {
         return UsageError{"unexpected argument \"" +
                               PrintableText(parser.positionalArguments().first().toStdString()) +

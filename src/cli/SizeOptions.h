@@ -19,6 +19,7 @@ struct SizeOptions {
     const unitscheme* scheme = nullptr;
     bool json = false;
     bool listing = false;
+    bool compare = false; // the models compared, in the readable output
     std::array<std::optional<std::string>, kEntryCount> entries; // text given for each entry
     std::optional<std::string> reportPath;                       // absolute
     std::string templatePath;                                    // absolute

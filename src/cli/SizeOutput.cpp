@@ -1,9 +1,11 @@
 #include "SizeOutput.h"
 
 #include "AdvisoryNotes.h"
+#include "Concat.h"
 #include "EUnit.h"
 #include "EValue.h"
 #include "JsonWriter.h"
+#include "ModelComparison.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 #include "ValveChart.h"
@@ -61,6 +63,18 @@ void WriteWaterJson(JsonWriter& w, const SizingRun& run) {
     w.EndObject();
 }
 
+void WriteFigureJson(JsonWriter& w, double base, const char* dimension, const unitscheme& scheme) {
+    const EValue value = Shown(base, dimension, scheme);
+    w.BeginObject();
+    w.Key("base");
+    w.Number(base);
+    w.Key("text");
+    w.String(value.GetValText());
+    w.Key("unit");
+    w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
+    w.EndObject();
+}
+
 void WriteSigmaJson(JsonWriter& w, const std::optional<double>& sigma) {
     if (sigma)
         w.Number(*sigma);
@@ -75,22 +89,108 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
     }
     w.BeginObject();
     const auto result = [&](const char* key, double base, const char* dimension) {
-        const EValue value = Shown(base, dimension, scheme);
         w.Key(key);
-        w.BeginObject();
-        w.Key("base");
-        w.Number(base);
-        w.Key("text");
-        w.String(value.GetValText());
-        w.Key("unit");
-        w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
-        w.EndObject();
+        WriteFigureJson(w, base, dimension, scheme);
     };
     result("actual_flow", run.actualFlow, "Flow");
     result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
     result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
     result("angle", run.angle, "Angle");
     w.EndObject();
+}
+
+void WriteModelsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme) {
+    const auto port = [&w](const char* key, const PortComparison& p) {
+        w.Key(key);
+        w.BeginObject();
+        w.Key("kv_needed");
+        w.Number(p.needed);
+        w.Key("kv_offered");
+        w.Number(p.offered);
+        w.Key("margin_percent");
+        if (p.margin)
+            w.Number(*p.margin);
+        else
+            w.Null();
+        w.EndObject();
+    };
+    w.BeginArray();
+    for (const ModelComparison& m : CompareModels(run)) {
+        w.BeginObject();
+        w.Key("model");
+        w.String(m.model->name);
+        w.Key("kvs");
+        w.Number(m.model->kvs);
+        w.Key("passes");
+        w.Bool(m.passes);
+        w.Key("recommended");
+        w.Bool(m.recommended);
+        w.Key("all_cases");
+        w.Bool(m.allCases);
+        w.Key("reason");
+        if (m.reason.empty())
+            w.Null();
+        else
+            w.String(m.reason);
+        w.Key("cases");
+        w.BeginArray();
+        for (std::size_t j = 0; j < m.cases.size(); ++j) {
+            const CaseComparison& c = m.cases[j];
+            w.BeginObject();
+            w.Key("case");
+            w.String(kCaseKeys[j]);
+            w.Key("angle");
+            w.Number(c.angle);
+            port("hot", c.hot);
+            port("cold", c.cold);
+            w.Key("actual_flow");
+            WriteFigureJson(w, c.actualFlow, "Flow", scheme);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
+    const bool withCv = &scheme == &USScheme();
+    const auto kv = [withCv](double value) {
+        std::string text = numbertext::Format(value, 2);
+        if (withCv)
+            text += " (" + numbertext::Format(KvToCv(value), 2) + ")";
+        return text;
+    };
+    const auto margin = [](const PortComparison& p) {
+        return p.margin ? numbertext::Format(*p.margin, 2) + " %" : std::string("-");
+    };
+    const std::vector<ModelComparison> models = CompareModels(run);
+
+    std::string out = "Models compared:\n";
+    std::vector<std::vector<std::string>> rows{{"Model", withCv ? "Kvs (Cvs)" : "Kvs", "Passes", "All cases", "Remark"}};
+    for (const ModelComparison& m : models) {
+        rows.push_back({m.model->name, kv(m.model->kvs), m.passes ? "yes" : "no", m.allCases ? "yes" : "no",
+                        m.recommended ? "recommended" : m.reason});
+    }
+    Table(out, rows);
+    const char* const caseNames[3] = {"Minimum", "Normal", "Maximum"};
+    for (std::size_t j = 0; j < 3; ++j) {
+        out += Concat({"\n", caseNames[j], " case, angle ",
+                       Shown(models.front().cases[j].angle, "Angle", scheme).GetValUnits(), ":\n"});
+        const std::string kvName = withCv ? "Kv (Cv)" : "Kv";
+        rows = {{"Model", Concat({"Hot ", kvName, " needed"}), "offered", "margin",
+                 Concat({"Cold ", kvName, " needed"}), "offered", "margin", "Actual flow"}};
+        for (const ModelComparison& m : models) {
+            const CaseComparison& c = m.cases[j];
+            rows.push_back({m.model->name, kv(c.hot.needed), kv(c.hot.offered), margin(c.hot), kv(c.cold.needed),
+                            kv(c.cold.offered), margin(c.cold),
+                            Shown(c.actualFlow, "Flow", scheme).GetValUnits()});
+        }
+        Table(out, rows);
+    }
+    out += withCv ? "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; margin = offered / needed − 1."
+                  : "Kv in m³/h at 1 bar; margin = offered / needed − 1.";
+    return out;
 }
 
 std::string FormatText(const SizeOutput& o) {
@@ -136,6 +236,8 @@ std::string FormatText(const SizeOutput& o) {
         for (const std::string& note : notes)
             out += "\n- " + note;
     }
+    if (o.withComparison)
+        out += "\n\n" + FormatComparison(run, o.scheme);
     if (o.withListing) {
         out += "\n\n";
         for (std::size_t i = 0; i < o.listing.size(); ++i) {
@@ -207,6 +309,9 @@ std::string FormatJson(const SizeOutput& o) {
         w.EndObject();
     }
     w.EndArray();
+
+    w.Key("models");
+    WriteModelsJson(w, run, o.scheme);
 
     w.Key("listing");
     w.BeginArray();

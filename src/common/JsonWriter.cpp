@@ -105,6 +105,12 @@ void JsonWriter::Integer(long long value) {
     needComma_ = true;
 }
 
+void JsonWriter::Bool(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+    needComma_ = true;
+}
+
 void JsonWriter::Null() {
     Separate();
     out_ += "null";

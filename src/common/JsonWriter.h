@@ -16,6 +16,7 @@ public:
     void String(std::string_view value);
     void Number(double value);
     void Integer(long long value);
+    void Bool(bool value);
     void Null();
 
     const std::string& Str() const { return out_; }

@@ -63,6 +63,12 @@ double UnitValveAngle(double hotKv, double coldKv) {
     return unit.FindAngle(hotKv, coldKv);
 }
 
+AllowableDrops AllowableDropsOf(const SizingInputs& in) {
+    const SizingInputs::DropEntries drops = in.dropEntries.value_or(
+        SizingInputs::DropEntries{in.coldPressure, in.coldFraction, in.hotPressure, in.hotFraction});
+    return {Mul(drops.coldPressure, drops.coldFraction), Mul(drops.hotPressure, drops.hotFraction)};
+}
+
 namespace {
 
 std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>* listing,
@@ -101,11 +107,8 @@ std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>
     }
 
     run->recommendedText = run->recommended->name;
-    const SizingInputs::DropEntries drops = in.dropEntries.value_or(
-        SizingInputs::DropEntries{in.coldPressure, in.coldFraction, in.hotPressure, in.hotFraction});
     // The drops, and so their roots, are the same at every point.
-    const double coldPDrop = Mul(drops.coldPressure, drops.coldFraction);
-    const double hotPDrop = Mul(drops.hotPressure, drops.hotFraction);
+    const auto [coldPDrop, hotPDrop] = AllowableDropsOf(in);
     const double coldDropRoot = Root(coldPDrop);
     const double hotDropRoot = Root(hotPDrop);
     for (std::size_t j = 0; j < 3; ++j) {

@@ -53,6 +53,14 @@ struct SizingRun {
     double angle = 0.0;
 };
 
+// The allowable pressure drop across each port (bar): supply pressure ×
+// allowable fraction, as read for the recommended valve's figures.
+struct AllowableDrops {
+    double cold;
+    double hot;
+};
+AllowableDrops AllowableDropsOf(const SizingInputs& in);
+
 void Compute(ApplicationPoint& point, double outletTemp, double hotTemp, double coldTemp, double hotPressure,
              double coldPressure, double coldFraction, double hotFraction, double outletFlow);
 
