@@ -38,7 +38,7 @@ a_dialog() { xdotool search --name "$1" >/dev/null 2>&1; }
 click() { xdotool mousemove "$((cx + $1))" "$((cy + $2))" click 1; }
 # The selected tab is drawn lighter right up to its left edge.
 schedule_shown() {
-    import -window root -crop "1x1+$((cx + 5))+$((cy + 340))" +repage "$work/tab.png"
+    import -window root -crop "1x1+$((cx + 5))+$((cy + 432))" +repage "$work/tab.png"
     [ "$(convert "$work/tab.png" -format "%[fx:int(255*p{0,0}.r)]" info:)" -gt 245 ]
 }
 # shot NAME [WIDER]: the window with its frame, and WIDER pixels of the screen
@@ -99,7 +99,7 @@ pid=
 # Part 2: a new user's schedule of five valves, made, saved, sized on the
 # command line, opened again, changed and printed.
 plant() { click 38 64; }
-schedule() { click 38 340; }
+schedule() { click 38 432; }
 start
 for valve in TCV-201:80 TCV-202:250 TCV-203:600 TCV-204:1500 TCV-205:3000; do
     plant

@@ -38,10 +38,10 @@ geometry() { xwininfo -id "$window" | awk -F: '/Absolute|Width|Height/ { printf 
 # Which tab is drawn selected: the selected one is lighter right up to its
 # left edge. "none" when no tab is, as when the listing page shows.
 current_tab() {
-    import -window root -crop "1x360+$((cx + 5))+$cy" +repage "$work/column.png"
+    import -window root -crop "1x460+$((cx + 5))+$cy" +repage "$work/column.png"
     selected=none
     count=0
-    for tab in plant:64 company:156 chart:248 schedule:340; do
+    for tab in plant:64 company:156 chart:248 models:340 schedule:432; do
         value=$(convert "$work/column.png" -format "%[fx:int(255*p{0,${tab#*:}}.r)]" info:)
         if [ "$value" -gt 245 ]; then
             selected=${tab%%:*}
@@ -93,11 +93,11 @@ sleep 0.5
 
 [ "$(current_tab)" = plant ] || fail "the window opens on the $(current_tab) page"
 xdotool mousemove "$((cx + 38))" "$((cy + 100))"
-turn wheel-down company chart schedule schedule
-turn wheel-up chart company plant plant
+turn wheel-down company chart models schedule schedule
+turn wheel-up models chart company plant plant
 turn Tab plant # from the units selector into the first field
-turn ctrl+Tab company chart schedule plant company
-turn ctrl+shift+Tab plant schedule chart company
+turn ctrl+Tab company chart models schedule plant company
+turn ctrl+shift+Tab plant schedule models chart company
 turn ctrl+Next company
 turn ctrl+Prior company
 stop

@@ -12,6 +12,7 @@
 #include "EntryReader.h"
 #include "FileNames.h"
 #include "MessageBoxes.h"
+#include "ModelComparisonView.h"
 #include "NumberText.h"
 #include "QtFileDialogs.h"
 #include "ReportGenerator.h"
@@ -199,6 +200,13 @@ void TForm1::BuildWindow() {
     const int chartTab =
         ui_->pcTabs->addTab(tsChart, QIcon(QStringLiteral(":/images/tab_chart.png")), QString());
     ui_->pcTabs->setTabToolTip(chartTab, tr("Valve characteristic chart"));
+
+    // Every model against the case, on a page of its own after the chart.
+    models_ = new ModelComparisonView;
+    models_->setObjectName(QStringLiteral("tsModels"));
+    const int modelsTab =
+        ui_->pcTabs->addTab(models_, QIcon(QStringLiteral(":/images/tab_models.png")), QString());
+    ui_->pcTabs->setTabToolTip(modelsTab, tr("All models compared"));
     ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
 
     // Advice on the operating window, under the outlet group.
@@ -244,6 +252,7 @@ QString TForm1::NotesText() const {
 // The chart and the notes follow the last completed run and the selected units.
 void TForm1::ShowRunExtras() {
     chart_->ShowRun(lastRun_.get(), SelectedScheme());
+    models_->ShowRun(lastRun_.get(), SelectedScheme());
     QStringList brief;
     QStringList full;
     if (lastRun_ != nullptr) {

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class SchedulePage;
 class TSmartEdit;
+class ModelComparisonView;
 class ValveChartWidget;
 class unitscheme;
 struct ReportSource;
@@ -54,6 +55,7 @@ public:
     // The last sizing run that completed; null before the first.
     const SizingRun* LastRun() const { return lastRun_.get(); }
     const ValveChartWidget* Chart() const { return chart_; }
+    ModelComparisonView* Models() const { return models_; }
     // The operating notes shown under the results.
     QString NotesText() const;
     // Where "Save as PDF…" and the schedule ask for files; the real dialogs unless set.
@@ -116,6 +118,7 @@ private:
     bool reportsEnabled_ = false;
     std::unique_ptr<SizingRun> lastRun_;
     ValveChartWidget* chart_ = nullptr;
+    ModelComparisonView* models_ = nullptr;
     QLabel* lbNotes_ = nullptr;
     QLabel* chartNotes_ = nullptr;
     bool placed_ = false;

@@ -1,7 +1,7 @@
 // tervex-artwork: paints the pictures that ship in data/images, so that they can
 // be changed here rather than in an image editor:
 //   tab_help.png, tab_plant.png, tab_results.png, tab_company.png, tab_chart.png,
-//   tab_schedule.png
+//   tab_schedule.png, tab_models.png
 //       the 64 x 64 faces of the page tabs;
 //   schematic.jpg   the 826 x 303 piping schematic behind the sizing page;
 //   tervex.png, tervex.svg   the application icon.
@@ -574,6 +574,12 @@ int main(int argc, char* argv[]) {
          QColor(0x5c, 0x16, 0x2e),
          13,
          90},
+        {"tab_models.png",
+         {QStringLiteral("Models")},
+         QColor(0xd3, 0xea, 0xcf),
+         QColor(0x1c, 0x45, 0x16),
+         14,
+         100},
     };
 
     bool ok = true;

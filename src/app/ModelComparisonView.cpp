@@ -1,0 +1,128 @@
+#include "ModelComparisonView.h"
+
+#include "EValue.h"
+#include "ModelComparison.h"
+#include "NumberText.h"
+#include "UnitScheme.h"
+#include "ValveChart.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kRecommendedBackground(0xdc, 0xf0, 0xd8);
+const QColor kShortText(0xa0, 0x10, 0x10);
+const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+ModelComparisonView::ModelComparisonView(QWidget* parent)
+    : QWidget(parent), needs_(new QLabel(this)), table_(new QTableWidget(this)) {
+    needs_->setObjectName(QStringLiteral("lbModelNeeds"));
+    needs_->setWordWrap(true);
+    table_->setObjectName(QStringLiteral("tvModels"));
+    table_->setColumnCount(ColumnCount);
+    table_->setHorizontalHeaderLabels({tr("Model"), tr("Kvs"), tr("Normal\nhot offers"),
+                                       tr("Normal\nhot margin"), tr("Normal\ncold offers"),
+                                       tr("Normal\ncold margin"), tr("Normal\nactual flow"),
+                                       tr("Minimum\nhot margin"), tr("Minimum\ncold margin"),
+                                       tr("Maximum\nhot margin"), tr("Maximum\ncold margin")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* note = new QLabel(tr("Margin: how much more Kv the port offers at the case's angle than the case "
+                               "needs. The normal case decides: the smallest model whose ports both cover it "
+                               "is recommended."),
+                            this);
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(needs_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(note);
+}
+
+void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme) {
+    table_->clearContents();
+    table_->setRowCount(0);
+    if (run == nullptr) {
+        needs_->setText(tr("Size a case on the Plant Info page to compare the models."));
+        return;
+    }
+    const bool withCv = &scheme == &USScheme();
+    const auto kv = [withCv](double value) {
+        QString text = Q(numbertext::Format(value, 2));
+        if (withCv)
+            text += QStringLiteral(" (%1)").arg(Q(numbertext::Format(KvToCv(value), 2)));
+        return text;
+    };
+    table_->horizontalHeaderItem(Kvs)->setText(withCv ? tr("Kvs (Cvs)") : tr("Kvs"));
+
+    const std::vector<ModelComparison> models = CompareModels(*run);
+    QStringList needs;
+    for (std::size_t j = 0; j < 3; ++j) {
+        const CaseComparison& c = models.front().cases[j];
+        needs << tr("%1 case at %2: hot port needs Kv %3, cold port Kv %4")
+                     .arg(QString::fromLatin1(kCaseNames[j]), Q(FigureText(c.angle, "Angle", scheme)),
+                          kv(c.hot.needed), kv(c.cold.needed));
+    }
+    needs_->setText(needs.join(u'\n'));
+
+    table_->setRowCount(static_cast<int>(models.size()));
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const ModelComparison& m = models[i];
+        const int row = static_cast<int>(i);
+        const auto put = [&](int column, const QString& text, Qt::Alignment align = Qt::AlignRight) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(align | Qt::AlignVCenter);
+            if (m.recommended) {
+                item->setBackground(kRecommendedBackground);
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table_->setItem(row, column, item);
+            return item;
+        };
+        QTableWidgetItem* name = put(Model, Q(m.model->name), Qt::AlignLeft);
+        name->setToolTip(m.recommended ? tr("Recommended: the smallest model that covers the normal case")
+                         : m.passes    ? tr("Covers the normal case; a smaller model does too")
+                                       : Q(m.reason));
+        if (!m.passes)
+            name->setForeground(kShortText);
+        put(Kvs, kv(m.model->kvs));
+        const auto margin = [&](int column, std::size_t j, const char* port, const PortComparison& p) {
+            QTableWidgetItem* item =
+                put(column, p.margin ? Q(numbertext::Format(*p.margin, 2)) + QStringLiteral(" %") : tr("–"));
+            if (!(p.needed > p.offered))
+                return;
+            item->setForeground(kShortText);
+            item->setText(item->text() + QStringLiteral(" ✗"));
+            item->setToolTip(j == 1
+                                 ? Q(m.reason)
+                                 : tr("%1 port %2 % short in the %3 case")
+                                       .arg(QString::fromLatin1(port), Q(numbertext::Format(-*p.margin, 2)),
+                                            QString::fromLatin1(kCaseNames[j])));
+        };
+        const CaseComparison& normal = m.cases[1];
+        put(NormalHotOffered, kv(normal.hot.offered));
+        margin(NormalHotMargin, 1, "hot", normal.hot);
+        put(NormalColdOffered, kv(normal.cold.offered));
+        margin(NormalColdMargin, 1, "cold", normal.cold);
+        put(NormalFlow, Q(FigureText(normal.actualFlow, "Flow", scheme)));
+        margin(MinimumHotMargin, 0, "hot", m.cases[0].hot);
+        margin(MinimumColdMargin, 0, "cold", m.cases[0].cold);
+        margin(MaximumHotMargin, 2, "hot", m.cases[2].hot);
+        margin(MaximumColdMargin, 2, "cold", m.cases[2].cold);
+    }
+}
