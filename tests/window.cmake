@@ -1,5 +1,5 @@
 tervex_add_test(test_smartedit LABEL gui SOURCES test_smartedit.cpp LIBS tervex_controls)
-tervex_add_test(test_window LABEL gui SOURCES test_window.cpp LIBS tervex_app)
+tervex_add_test(test_window LABEL gui SOURCES test_window.cpp EnvironmentOverride.h LIBS tervex_app)
 set_target_properties(test_smartedit test_window PROPERTIES AUTOMOC ON)
 # The real program, started where no display answers.
 target_compile_definitions(test_window PRIVATE TERVEX_EXE="$<TARGET_FILE:tervex>")
@@ -9,6 +9,9 @@ add_dependencies(test_window tervex)
 if(TARGET tervex_data)
     add_dependencies(test_window tervex_data)
 endif()
+
+# The window's error wording and its shell to the desktop, without a window.
+tervex_add_test(test_desktop LABEL process SOURCES test_desktop.cpp EnvironmentOverride.h LIBS tervex_app)
 
 # The schedule page, against tervex-size for the same files.
 tervex_add_test(test_schedulepage LABEL gui SOURCES test_schedulepage.cpp PdfTools.h LIBS tervex_app)
