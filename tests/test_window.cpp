@@ -1,7 +1,6 @@
 #include "ApplyUnitScheme.h"
 #include "EnvironmentOverride.h"
 #include "MessageBoxes.h"
-#include "QtDesktopShell.h"
 #include "RecordingMessages.h"
 #include "RecordingShell.h"
 #include "SizingEngine.h"
