@@ -1,6 +1,8 @@
 // Every text is read with both decimal separators and checked against the C
 // library's reading of the same number, which rounds correctly at any length
-// and exponent.
+// and exponent. The number read, and the doubles next to it, are then shown
+// with two decimals: the quick way must write what the 18-digit definition
+// writes, and ShownValue must read back what that text reads back as.
 
 #include "NumberText.h"
 
@@ -74,12 +76,44 @@ std::optional<std::string> AsCText(std::string_view text, std::string_view separ
     return c;
 }
 
+void CheckShown(double value, std::string_view text, std::string_view separator) {
+    const std::string definition = numbertext::FormatBy18Digits(value, 2, separator);
+    if (numbertext::Format(value, 2, separator) != definition)
+        Fail("Format differs from FormatBy18Digits", text, separator);
+    const std::optional<std::string> quick = numbertext::FormatTwoDecimalsQuick(value, separator);
+    if (quick && *quick != definition)
+        Fail("the quick format differs from FormatBy18Digits", text, separator);
+    const std::optional<double> shown = numbertext::ShownValue(value);
+    const std::optional<double> readBack =
+        numbertext::Parse(numbertext::FormatBy18Digits(value, 2, "."), ".");
+    if (shown.has_value() != readBack.has_value() || (shown && !SameBits(*shown, *readBack)))
+        Fail("ShownValue differs from the text read back", text, separator);
+}
+
 void Check(std::string_view text, std::string_view separator) {
     const std::optional<double> parsed = numbertext::Parse(text, separator);
     if (parsed && !std::isfinite(*parsed))
         Fail("not finite", text, separator);
 
+    if (const std::optional<double> quick = numbertext::ParseQuick(text, separator);
+        quick && (!parsed || !SameBits(*quick, *parsed)))
+        Fail("the quick reading differs from the full one", text, separator);
+
     if (parsed) {
+        // Typed figures often sit a bit or two beside a half of the last
+        // decimal shown, where the quick format has to give way.
+        double near = *parsed;
+        CheckShown(near, text, separator);
+        for (int n = 0; n < 2; ++n) {
+            near = std::nextafter(near, HUGE_VAL);
+            CheckShown(near, text, separator);
+        }
+        near = *parsed;
+        for (int n = 0; n < 2; ++n) {
+            near = std::nextafter(near, -HUGE_VAL);
+            CheckShown(near, text, separator);
+        }
+
         // The shortest text that reads back as the same double.
         char buffer[64];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, *parsed);

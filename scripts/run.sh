@@ -1,8 +1,10 @@
 #!/bin/sh
-# Builds the project if needed and starts the window (arguments go to it).
+# Builds the program if needed into build-run/ and starts the window (arguments
+# go to it). The tests build elsewhere (build/, by test.sh), with other
+# settings, so switching between the two rebuilds nothing.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
-# A newer compiler's new warning must not keep anyone from running the
-# program, even in a build folder that test.sh set up before.
-"$root/scripts/setup.sh" -DTERVEX_WERROR=OFF
-exec "${TERVEX_BUILD_DIR:-$root/build}/bin/tervex" "$@"
+build="${TERVEX_RUN_BUILD_DIR:-$root/build-run}"
+# A newer compiler's new warning must not keep anyone from running the program.
+"$root/scripts/setup.sh" "$build" -DTERVEX_WERROR=OFF -DTERVEX_BUILD_TESTS=OFF
+exec "$build/bin/tervex" "$@"

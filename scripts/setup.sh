@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs the missing Debian packages listed in debian-packages.txt and the
 # German and Turkish locales the tests use, then configures and builds the
-# project into build/. Run by run.sh and test.sh; its arguments go to the configure step.
+# project into the build folder named by its first argument. Run by run.sh
+# (build-run/) and test.sh (build/); its further arguments go to the configure step.
 set -eu
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${TERVEX_BUILD_DIR:-$root/build}"
+build="$1"
+shift
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Builds the project if needed and runs every test: the suite on the release
-# build, where any compiler warning is an error; the suite again under
+# build in build/, where any compiler warning is an error, the window on a real
+# X server and the Debian package included; the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (sanitize.sh); then each
 # fuzzer for a short while (fuzz.sh). Prints how long each stage took.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TERVEX_BUILD_DIR:-$root/build}"
 
 summary=""
 stage() {
@@ -18,8 +20,8 @@ stage() {
 }
 
 release() (
-    "$root/scripts/setup.sh" -DTERVEX_WERROR=ON
-    cd "${TERVEX_BUILD_DIR:-$root/build}"
+    "$root/scripts/setup.sh" "$build" -DTERVEX_WERROR=ON
+    cd "$build"
     ctest --output-on-failure --timeout 300 -j2
 )
 

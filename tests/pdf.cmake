@@ -1,10 +1,10 @@
 # PDF data sheets, read back with poppler-utils as a user would.
-tervex_add_test(test_pdf SOURCES test_pdf.cpp PdfTools.h LIBS tervex_pdf)
-tervex_add_test(test_pdf_cli SOURCES test_pdf_cli.cpp PdfTools.h LIBS tervex_report)
+tervex_add_test(test_pdf LABEL process SOURCES test_pdf.cpp PdfTools.h LIBS tervex_pdf)
+tervex_add_test(test_pdf_cli LABEL process SOURCES test_pdf_cli.cpp PdfTools.h LIBS tervex_report)
 set_target_properties(test_pdf test_pdf_cli PROPERTIES AUTOMOC ON)
 target_compile_definitions(test_pdf_cli PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_pdf_cli tervex-size)
 if(TERVEX_BUILD_GUI)
-    tervex_add_test(test_window_pdf SOURCES test_window_pdf.cpp PdfTools.h LIBS tervex_app)
+    tervex_add_test(test_window_pdf LABEL gui SOURCES test_window_pdf.cpp PdfTools.h LIBS tervex_app)
     set_target_properties(test_window_pdf PROPERTIES AUTOMOC ON)
 endif()

@@ -1,5 +1,5 @@
-tervex_add_test(test_report SOURCES test_report.cpp LIBS tervex_report)
-tervex_add_test(test_report_cli SOURCES test_report_cli.cpp LIBS tervex_report)
+tervex_add_test(test_report LABEL unit SOURCES test_report.cpp LIBS tervex_report)
+tervex_add_test(test_report_cli LABEL process SOURCES test_report_cli.cpp LIBS tervex_report)
 set_target_properties(test_report test_report_cli PROPERTIES AUTOMOC ON)
 target_compile_definitions(test_report_cli PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_report_cli tervex-size)

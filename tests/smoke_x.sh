@@ -21,7 +21,11 @@ if [ -z "${TERVEX_SMOKE_ON_X:-}" ]; then
     for tool in xvfb-run xwininfo xprop import; do
         command -v "$tool" >/dev/null || { echo "smoke_x: $tool not found" >&2; exit 1; }
     done
-    TERVEX_VERSION=$version TERVEX_SMOKE_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot" "$page"
+    # -noreset: an X server resets when its last client leaves, and takes no
+    # connection meanwhile; the program's own check whether X answers is such
+    # a client, just before the toolkit connects.
+    TERVEX_VERSION=$version TERVEX_SMOKE_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+        "$0" "$exe" "$shot" "$page"
 fi
 
 # The window must come up by itself: no platform override, and no empty TEMP

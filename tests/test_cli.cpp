@@ -1,6 +1,9 @@
 // Runs the real tervex-size and checks what a script would rely on: exit
 // codes, the messages, and the JSON.
+#include "Exact.h"
+#include "SizingEngine.h"
 #include "TestSupport.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,8 +14,6 @@
 
 #include <clocale>
 #include <cmath>
-
-#include "Exact.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void TestCli::entriesReadAgainAreRoundedAsShown() {
     const QJsonObject normal = Json(r)[QStringLiteral("cases")].toArray()[1].toObject();
     QCOMPARE(Exact(normal[QStringLiteral("cold_temp")].toDouble()), QStringLiteral("293"));
     QCOMPARE(Exact(normal[QStringLiteral("cold_pressure")].toDouble()), QStringLiteral("4.004"));
-    QCOMPARE(Exact(normal[QStringLiteral("cold_pdrop")].toDouble()), Exact(4.0 * 0.35));
+    QCOMPARE(Exact(normal[QStringLiteral("cold_pdrop")].toDouble()), QStringLiteral("1.4")); // 4 bar * 0.35
 }
 
 void TestCli::exitCodes_data() {
@@ -167,12 +168,9 @@ void TestCli::exitCodes_data() {
         << QStringList{"--schedule", "/nonexistent/valves.csv"} << 2
         << "cannot read the schedule /nonexistent/valves.csv: No such file or directory";
     QTest::newRow("schedule that is a folder") << QStringList{"--schedule", "/"} << 2 << "/: Is a directory";
-    QTest::newRow("hot below cold") << QStringList{"--hot-temp", "15"} << 1
-                                    << "Hot supply must be hotter than cold supply";
-    QTest::newRow("cold above outlet")
-        << QStringList{"--cold-temp", "45"} << 1 << "Cold supply must be colder than outlet";
-    QTest::newRow("hot below outlet")
-        << QStringList{"--hot-temp", "55"} << 1 << "Hot supply must be hotter than outlet";
+    QTest::newRow("hot below cold") << QStringList{"--hot-temp", "15"} << 1 << kMsgHotNotAboveCold;
+    QTest::newRow("cold above outlet") << QStringList{"--cold-temp", "45"} << 1 << kMsgColdNotBelowOutlet;
+    QTest::newRow("hot below outlet") << QStringList{"--hot-temp", "55"} << 1 << kMsgHotNotAboveOutlet;
     QTest::newRow("division by zero")
         << QStringList{"--cold-pressure", "0"} << 1 << "Floating point division by zero";
     QTest::newRow("zero drop") << QStringList{"--hot-drop", "0"} << 1 << "Floating point division by zero";
@@ -214,7 +212,7 @@ void TestCli::noSuitableValve() {
     QCOMPARE(o[QStringLiteral("listing")].toArray().size(), 84);
 
     const Outcome text = Run({QStringLiteral("--flow"), QStringLiteral("8333.34")});
-    QVERIFY(text.out.contains("No Suitable valve"));
+    QVERIFY(text.out.contains(QLatin1String(kNoSuitableValve)));
     QVERIFY(text.out.contains("???"));
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -20,9 +21,28 @@ private slots:
     void parse_data();
     void parse();
     void format15();
+    void quickPaths_data();
+    void quickPaths();
     void quickFormatMatchesTheDefinition();
+    void shownValueIsTheTextReadBack_data();
+    void shownValueIsTheTextReadBack();
+    void shownValueOverRandomFigures();
     void readsAsCorrectRoundingDoes();
 };
+
+namespace {
+
+// What ShownValue is defined as: the two-decimal text, by way of the 18-digit
+// expansion, read back.
+std::optional<double> ShownByDefinition(double value) {
+    return numbertext::Parse(numbertext::FormatBy18Digits(value, 2, "."), ".");
+}
+
+QString Shown(std::optional<double> value) {
+    return value ? Exact(*value) : QStringLiteral("none");
+}
+
+} // namespace
 
 void TestNumberText::format_data() {
     QTest::addColumn<double>("value");
@@ -173,13 +193,59 @@ void TestNumberText::format15() {
     QCOMPARE(numbertext::Parse(numbertext::Format15(1e20, "."), "."), std::optional<double>(1e20));
 }
 
+// The quick paths take the figures shown and typed every day, and leave alone
+// what they cannot decide: a quick path that never fired would leave its
+// checks against the definitions proving nothing.
+void TestNumberText::quickPaths_data() {
+    QTest::addColumn<QString>("text"); // read with a point; also formatted, when a number
+    QTest::addColumn<bool>("quickRead");
+    QTest::addColumn<bool>("quickFormat"); // with two decimals and a point
+
+    QTest::newRow("figure") << "12.3456" << true << true;
+    QTest::newRow("negative") << "-134" << true << true;
+    QTest::newRow("blanks and exponent") << " 25E-1 " << true << true;
+    QTest::newRow("below a hundredth") << "0.0004" << true << true;
+    QTest::newRow("four integer digits") << "2368.421" << true << true;
+    QTest::newRow("just below the scientific form") << "9999.49" << true << true;
+    QTest::newRow("rounds up into the scientific form") << "9999.6" << true << false;
+    QTest::newRow("scientific form") << "12345.6" << true << false;
+    QTest::newRow("binary just below a half") << "0.285" << true << false;
+    QTest::newRow("18 digits decide") << "1.0049999999999999" << false << false;
+    QTest::newRow("zero") << "0" << false << true;
+    QTest::newRow("twenty digits") << "12345678901234567890" << false << false;
+    QTest::newRow("beyond 2^53") << "9007199254740993" << false << false;
+    QTest::newRow("beyond 10^22") << "1e23" << false << false;
+    QTest::newRow("five exponent digits") << "1e00001" << false << true;
+}
+
+void TestNumberText::quickPaths() {
+    QFETCH(QString, text);
+    QFETCH(bool, quickRead);
+    QFETCH(bool, quickFormat);
+    const std::string typed = text.toStdString();
+    const auto value = numbertext::Parse(typed, ".");
+    QVERIFY(value.has_value());
+    const auto read = numbertext::ParseQuick(typed, ".");
+    QCOMPARE(read.has_value(), quickRead);
+    if (read)
+        QCOMPARE(Exact(*read), Exact(*value));
+    const auto formatted = numbertext::FormatTwoDecimalsQuick(*value, ".");
+    QCOMPARE(formatted.has_value(), quickFormat);
+    if (formatted)
+        QCOMPARE(*formatted, numbertext::FormatBy18Digits(*value, 2, "."));
+    // A separator too long for its buffer is left to the long way.
+    QVERIFY(!numbertext::FormatTwoDecimalsQuick(*value, "-----"));
+}
+
 // Format takes a short cut for two decimals; it must give the very text the
 // 18-digit definition gives, above all next to the halves where rounding turns.
 void TestNumberText::quickFormatMatchesTheDefinition() {
     std::mt19937_64 random(20261213);
     std::uniform_real_distribution<double> exponent(-6.0, 5.0);
     std::uniform_int_distribution<int> steps(-3, 3);
-    const auto check = [](double value) {
+    long quickCount = 0;
+    long checked = 0;
+    const auto check = [&](double value) {
         const std::string quick = numbertext::Format(value, 2, ".");
         const std::string definition = numbertext::FormatBy18Digits(value, 2, ".");
         if (quick != definition) {
@@ -187,6 +253,9 @@ void TestNumberText::quickFormatMatchesTheDefinition() {
                                  .arg(value, 0, 'g', 17)
                                  .arg(QString::fromStdString(quick), QString::fromStdString(definition))));
         }
+        ++checked;
+        if (numbertext::FormatTwoDecimalsQuick(value, "."))
+            ++quickCount;
     };
     for (int i = 0; i < 200000; ++i) {
         const double value = std::pow(10.0, exponent(random));
@@ -216,6 +285,66 @@ void TestNumberText::quickFormatMatchesTheDefinition() {
         check(typed * 0.06 / 0.06 / 3.8);
         check(typed / 14.5 * 14.5);
     }
+    // Most of these take the quick path, yet not all: the halves' neighbours go the long way.
+    QVERIFY2(quickCount > checked / 2 && quickCount < checked,
+             qPrintable(QStringLiteral("%1 of %2 quick").arg(quickCount).arg(checked)));
+}
+
+void TestNumberText::shownValueIsTheTextReadBack_data() {
+    QTest::addColumn<double>("value");
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double value;
+    } rows[] = {
+        {"zero", 0.0},
+        {"negative zero", -0.0},
+        {"rounds to zero, negative", -0.004},
+        {"half a hundredth", 0.005},
+        {"negative half a hundredth", -0.005},
+        {"binary just below a half", 0.285},
+        {"18 digits decide", 1.0049999999999999},
+        {"figure", 12.3456},
+        {"one decimal shown", 999.95},
+        {"none shown", 2368.421},
+        {"carry into the scientific form", 9999.6},
+        {"scientific form", 12345.6},
+        {"huge", 1e300},
+        {"smallest denormal", std::numeric_limits<double>::denorm_min()},
+        {"infinity", inf},
+        {"negative infinity", -inf},
+        {"not a number", std::nan("")},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.value;
+}
+
+// ShownValue reads the rounding off without writing the text where it can; it
+// must give what the text itself reads back as.
+void TestNumberText::shownValueIsTheTextReadBack() {
+    QFETCH(double, value);
+    QCOMPARE(Shown(numbertext::ShownValue(value)), Shown(ShownByDefinition(value)));
+}
+
+// The same over figures of every size, and over the halves where rounding turns.
+void TestNumberText::shownValueOverRandomFigures() {
+    std::mt19937_64 random(1213);
+    std::uniform_real_distribution<double> exponent(-6.0, 5.0);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    for (int i = 0; i < 50000; ++i) {
+        const double any = (i % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent(random));
+        // the half of a shown step next to it, or a neighbour of that half
+        const double step = std::fabs(any) < 100 ? 0.01 : std::fabs(any) < 1000 ? 0.1 : 1.0;
+        double near = (std::floor(any / step) + 0.5) * step;
+        for (int n = ulps(random); n != 0; n += n < 0 ? 1 : -1)
+            near = std::nextafter(near, n < 0 ? -HUGE_VAL : HUGE_VAL);
+        for (const double v : {any, near}) {
+            if (Shown(numbertext::ShownValue(v)) != Shown(ShownByDefinition(v)))
+                QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                     .arg(v, 0, 'g', 17)
+                                     .arg(Shown(numbertext::ShownValue(v)), Shown(ShownByDefinition(v)))));
+        }
+    }
 }
 
 // Whatever way a number is read, it gives the double nearest to its decimal
@@ -225,6 +354,7 @@ void TestNumberText::readsAsCorrectRoundingDoes() {
     std::uniform_int_distribution<int> length(1, 22);
     std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> exponent(-40, 40);
+    int quickCount = 0;
     for (int i = 0; i < 200000; ++i) {
         std::string text = i % 3 == 0 ? "-" : "";
         const int digits = length(random);
@@ -242,9 +372,15 @@ void TestNumberText::readsAsCorrectRoundingDoes() {
         const auto parsed = numbertext::Parse(text, ".");
         QVERIFY2(parsed.has_value(), text.c_str());
         QVERIFY2(std::memcmp(&*parsed, &expected, sizeof expected) == 0, text.c_str());
+        if (const auto quick = numbertext::ParseQuick(text, ".")) {
+            QVERIFY2(std::memcmp(&*quick, &expected, sizeof expected) == 0, text.c_str());
+            ++quickCount;
+        }
         std::replace(text.begin(), text.end(), '.', ',');
         QVERIFY2(numbertext::Parse(text, ",") == parsed, text.c_str());
     }
+    // Up to 19 digits and exponents within 22 are for the quick reading, the rest not.
+    QVERIFY2(quickCount > 20000 && quickCount < 180000, qPrintable(QString::number(quickCount)));
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

@@ -2,6 +2,7 @@
 // texts of the HTML report, and nothing is written when there is nothing to show.
 #include "PdfTools.h"
 #include "PlaceholderList.h"
+#include "SizingEngine.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -115,8 +116,8 @@ void TestPdfCli::noSheet_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // %P: the PDF's full path
-    QTest::newRow("no suitable valve")
-        << QStringList{"--flow", "9000"} << "sheet.pdf" << 1 << "No Suitable valve: no data sheet written";
+    QTest::newRow("no suitable valve") << QStringList{"--flow", "9000"} << "sheet.pdf" << 1
+                                       << QString::fromLatin1(kNoSuitableValve) + ": no data sheet written";
     QTest::newRow("folder missing") << QStringList() << "missing/sheet.pdf" << 1
                                     << "Cannot create file %P: No such file or directory";
     QTest::newRow("a folder in the way")
@@ -172,7 +173,7 @@ void TestPdfCli::scheduleDocument() {
         {"V-101", {"Brenlow Tervex TX20", "160.00 °", "134.00 lpm"}},
         {"V-102", {"units: unknown unit scheme \"kelvin\""}},
         {"V-103", {"Brenlow Tervex TX", "°", "U.S. gpm"}},
-        {"V-104", {"No Suitable valve"}},
+        {"V-104", {QString::fromLatin1(kNoSuitableValve)}},
         {"V-105", {"Brenlow Tervex TX100", "160.00 °", "6966.00 lpm"}},
     };
     for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 #include "ReportGenerator.h"
 #include "ReportModel.h"
 #include "SizeCase.h"
+#include "SizingEngine.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
 
@@ -138,7 +139,7 @@ void TestReportCli::writesNoReport_data() {
     QTest::addColumn<QString>("reportName");
     QTest::addColumn<QString>("message"); // %T: the template's full path, %R: the report's
     QTest::addColumn<bool>("json");
-    const QString noValve = QStringLiteral("No Suitable valve: no report written");
+    const QString noValve = QString::fromLatin1(kNoSuitableValve) + ": no report written";
     QTest::newRow("no suitable valve")
         << QStringList{QStringLiteral("--flow"), QStringLiteral("9000")} << QStringLiteral("template.htm")
         << QStringLiteral("report.htm") << noValve << false;

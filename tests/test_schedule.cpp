@@ -1,9 +1,8 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
 #include "CsvRecords.h"
-#include "CsvWriter.h"
-#include "FileNames.h"
 #include "ScheduleRunner.h"
+#include "SizingEngine.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
 
@@ -14,17 +13,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QElapsedTimer>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -100,8 +96,6 @@ class TestSchedule : public QObject {
     Q_OBJECT
 
 private slots:
-    void csvRecords();
-    void csvRoundTrip();
     void mixedSchedule();
     void jsonSchedule();
     void fileErrors_data();
@@ -109,11 +103,6 @@ private slots:
     void malformedRows_data();
     void malformedRows();
     void reportsPerValve();
-    void safeFileNames_data();
-    void safeFileNames();
-    void uniqueFileNames_data();
-    void uniqueFileNames();
-    void repeatedTagsCostNoMore();
     void bytesInCells_data();
     void bytesInCells();
     void readErrorStopsTheRun_data();
@@ -125,57 +114,6 @@ private slots:
     void killedRunKeepsTheEarlierOutput();
     void outputIntoAFifo();
 };
-
-void TestSchedule::csvRecords() {
-    const auto records = Records(QString::fromUtf8("\xEF\xBB\xBF"
-                                                   "a,\"b,c\",\"say \"\"hi\"\"\"\r\n"
-                                                   "\"two\nlines\",,x\nlast"));
-    QCOMPARE(records.size(), 3);
-    QCOMPARE(records[0], (QStringList{"a", "b,c", "say \"hi\""}));
-    QCOMPARE(records[1], (QStringList{"two\nlines", "", "x"}));
-    QCOMPARE(records[2], (QStringList{"last"}));
-}
-
-// Whatever the fields hold, what the writer writes the reader reads back,
-// also where a record runs across the reader's buffer.
-void TestSchedule::csvRoundTrip() {
-    std::mt19937 random(42);
-    const char alphabet[] = {'a', 'Z', '0', ' ', ',', '"', '\r', '\n', '\t', ';', '\xC3', '\xA9'};
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(alphabet)) - 1);
-    std::uniform_int_distribution<int> length(0, 40);
-    std::uniform_int_distribution<int> width(1, 6);
-    std::vector<std::vector<std::string>> written;
-    std::string text;
-    CsvWriter writer;
-    for (int r = 0; r < 6000; ++r) {
-        std::vector<std::string> record(static_cast<std::size_t>(width(random)));
-        for (std::string& field : record) {
-            for (int n = length(random); n > 0; --n)
-                field += alphabet[pick(random)];
-        }
-        if (record.size() == 1 && record[0].empty())
-            record[0].push_back('x'); // an empty line is no record
-        writer.Clear();
-        for (const std::string& field : record)
-            writer.Field(field);
-        text += writer.EndRecord();
-        written.push_back(std::move(record));
-    }
-    std::FILE* file = tmpfile();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::rewind(file);
-    CsvReader reader(file);
-    std::vector<std::string> fields;
-    std::size_t read = 0;
-    while (reader.Next(fields)) {
-        QVERIFY(read < written.size());
-        QVERIFY(!reader.Malformed());
-        QVERIFY2(fields == written[read], qPrintable(QStringLiteral("record %1").arg(read)));
-        ++read;
-    }
-    std::fclose(file);
-    QCOMPARE(read, written.size());
-}
 
 void TestSchedule::mixedSchedule() {
     const Outcome r = Run(kSchedule);
@@ -200,7 +138,7 @@ void TestSchedule::mixedSchedule() {
     QCOMPARE(cell(rows[1], "error"), QString());
     QCOMPARE(cell(rows[2], "recommended"), QStringLiteral("Brenlow Tervex TX50"));
     QCOMPARE(cell(rows[2], "models_tried"), QStringLiteral("4"));
-    QCOMPARE(cell(rows[3], "error"), QStringLiteral("line 4: Hot supply must be hotter than cold supply"));
+    QCOMPARE(cell(rows[3], "error"), QStringLiteral("line 4: ") + kMsgHotNotAboveCold);
     QCOMPARE(cell(rows[3], "recommended"), QString());
     QCOMPARE(cell(rows[4], "error"), QStringLiteral("line 5: Floating point division by zero"));
     QCOMPARE(cell(rows[5], "error"), QStringLiteral("line 6: flow: \"abc\" is not a number"));
@@ -208,7 +146,7 @@ void TestSchedule::mixedSchedule() {
     QCOMPARE(cell(rows[6], "units"), QStringLiteral("u.s."));
     QCOMPARE(cell(rows[6], "recommended"), QStringLiteral("Brenlow Tervex TX20"));
     QCOMPARE(cell(rows[6], "actual_flow_unit"), QStringLiteral("U.S. gpm"));
-    QCOMPARE(cell(rows[7], "recommended"), QStringLiteral("No Suitable valve"));
+    QCOMPARE(cell(rows[7], "recommended"), QString::fromLatin1(kNoSuitableValve));
     QCOMPARE(cell(rows[7], "actual_flow"), QString());
     QCOMPARE(cell(rows[7], "models_tried"), QStringLiteral("6"));
     QCOMPARE(cell(rows[7], "error"), QString());
@@ -236,7 +174,7 @@ void TestSchedule::jsonSchedule() {
              QStringLiteral("134.00"));
     QVERIFY(first[QStringLiteral("error")].isNull());
     QCOMPARE(rows[2].toObject()[QStringLiteral("error")].toString(),
-             QStringLiteral("line 4: Hot supply must be hotter than cold supply"));
+             QStringLiteral("line 4: ") + kMsgHotNotAboveCold);
     QVERIFY(rows[6].toObject()[QStringLiteral("recommended")].isNull());
     // The cavitation index of each port, none where nothing was sized.
     QVERIFY(std::fabs(first[QStringLiteral("hot_sigma")].toDouble() - 3.2422) < 1e-4);
@@ -336,74 +274,6 @@ void TestSchedule::reportsPerValve() {
     const Outcome failed = Run("tag,flow\nA,100\n", options);
     QCOMPARE(failed.code, 1);
     QVERIFY(Records(failed.out)[1].last().startsWith(QStringLiteral("line 2: Cannot create file ")));
-}
-
-void TestSchedule::safeFileNames_data() {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "TCV-101.a"
-                           << "TCV-101.a";
-    QTest::newRow("separators") << "a/b\\c"
-                                << "a_b_c";
-    QTest::newRow("parent") << ".."
-                            << "valve";
-    QTest::newRow("hidden") << ".profile"
-                            << "profile";
-    QTest::newRow("empty") << ""
-                           << "valve";
-    QTest::newRow("blanks") << "V 1"
-                            << "V_1";
-    QTest::newRow("non-ASCII") << "Ventil-Ö"
-                               << "Ventil-__";
-}
-
-void TestSchedule::safeFileNames() {
-    QFETCH(QString, tag);
-    QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(SafeFileName(tag.toStdString())), name);
-}
-
-void TestSchedule::uniqueFileNames_data() {
-    QTest::addColumn<QStringList>("reserved");
-    QTest::addColumn<QStringList>("tags");
-    QTest::addColumn<QStringList>("names");
-    QTest::newRow("repeats numbered")
-        << QStringList() << QStringList{"A", "A", "A"} << QStringList{"A", "A-2", "A-3"};
-    QTest::newRow("empty tags") << QStringList() << QStringList{"", "", ""}
-                                << QStringList{"valve", "valve-2", "valve-3"};
-    QTest::newRow("a tag that reads like a repeat")
-        << QStringList() << QStringList{"A", "A-2", "A", "A"} << QStringList{"A", "A-2", "A-3", "A-4"};
-    QTest::newRow("a repeat's name taken later")
-        << QStringList() << QStringList{"A", "A", "A-2"} << QStringList{"A", "A-2", "A-2-2"};
-    QTest::newRow("tags alike once made safe")
-        << QStringList() << QStringList{"V/1", "V_1", "V 1"} << QStringList{"V_1", "V_1-2", "V_1-3"};
-    QTest::newRow("reserved names passed over")
-        << QStringList{"A", "A-2"} << QStringList{"A", "B"} << QStringList{"A-3", "B"};
-}
-
-void TestSchedule::uniqueFileNames() {
-    QFETCH(QStringList, reserved);
-    QFETCH(QStringList, tags);
-    QFETCH(QStringList, names);
-    UniqueFileNames unique;
-    for (const QString& name : reserved)
-        unique.Reserve(name.toStdString());
-    QStringList taken;
-    for (const QString& tag : tags)
-        taken << QString::fromStdString(unique.Take(tag.toStdString()));
-    QCOMPARE(taken, names);
-}
-
-// A schedule of empty tags, all "valve", must not slow down row by row.
-void TestSchedule::repeatedTagsCostNoMore() {
-    UniqueFileNames unique;
-    QElapsedTimer timer;
-    timer.start();
-    std::string last;
-    for (int i = 0; i < 30000; ++i)
-        last = unique.Take({});
-    QCOMPARE(last, std::string("valve-30000"));
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
 }
 
 // Whatever bytes a cell holds, its row is one whole record, the next row

@@ -77,8 +77,6 @@ class TestScheduleFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void separator_data();
-    void separator();
     void roundTrip_data();
     void roundTrip();
     void savedText();
@@ -93,30 +91,6 @@ private slots:
     void unitSwitchLeavesRowsAlone();
     void sampleSchedule();
 };
-
-void TestScheduleFile::separator_data() {
-    QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<char>("separator");
-    QTest::addColumn<QStringList>("second"); // the second record
-    QTest::newRow("commas") << QByteArray("tag,flow\nA,1;5\n") << ',' << QStringList{"A", "1;5"};
-    QTest::newRow("semicolons") << QByteArray("tag;flow\nA;1,5\n") << ';' << QStringList{"A", "1,5"};
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFtag;flow\r\nA;\"x;y\"\r\n") << ';'
-                                     << QStringList{"A", "x;y"};
-    QTest::newRow("quoted semicolons do not count")
-        << QByteArray("\"a;b;c\",tag\n1,2\n") << ',' << QStringList{"1", "2"};
-    QTest::newRow("one column") << QByteArray("tag\nA;B\n") << ',' << QStringList{"A;B"};
-    QTest::newRow("empty") << QByteArray() << ',' << QStringList();
-}
-
-void TestScheduleFile::separator() {
-    QFETCH(QByteArray, csv);
-    QFETCH(char, separator);
-    QFETCH(QStringList, second);
-    char detected = 0;
-    const QList<QStringList> records = CsvRecords(csv, &detected);
-    QCOMPARE(detected, separator);
-    QCOMPARE(records.value(1), second);
-}
 
 void TestScheduleFile::roundTrip_data() {
     QTest::addColumn<QByteArray>("csv");

@@ -10,7 +10,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 class TestSizing : public QObject {
     Q_OBJECT
@@ -22,6 +25,7 @@ private slots:
     void catalogue();
     void findAngleReferences_data();
     void findAngleReferences();
+    void findAngleMatchesStepwiseSearch_data();
     void findAngleMatchesStepwiseSearch();
     void findAngleSameForEveryModel();
     void workedExample();
@@ -52,8 +56,8 @@ void TestSizing::curves_data() {
     QTest::newRow("hot open at 230") << true << 230.0 << 1.0;
     QTest::newRow("hot at 275") << true << 275.0 << 0.5;
     // Both ports stand at 0.794 * 70 / 90 at mid travel.
-    QTest::newRow("cold at 160") << false << 160.0 << (140.0 - 90.0 + 20.0) / 90.0 * 0.794;
-    QTest::newRow("hot at 160") << true << 160.0 << (20.0) / 90.0 * 0.0 + 70.0 / 90.0 * 0.794;
+    QTest::newRow("cold at 160") << false << 160.0 << 0.6175555555555556;
+    QTest::newRow("hot at 160") << true << 160.0 << 0.6175555555555556;
 }
 
 void TestSizing::curves() {
@@ -98,10 +102,10 @@ void TestSizing::catalogue() {
     QCOMPARE(Exact(tx80->GetMaxKv()), QStringLiteral("94.9"));
     QCOMPARE(Exact(c.Object(3)->GetHotKv(230.0)), QStringLiteral("35"));
     QCOMPARE(Exact(c.Object(0)->GetColdKv(90.0)), QStringLiteral("5.5"));
-    const double mid = 0.794 * 70 / 90;
-    QCOMPARE(c.Object(0)->GetHotKv(160.0), 5.5 * mid);
-    QCOMPARE(c.Object(0)->GetColdKv(160.0), 5.5 * mid);
-    QCOMPARE(c.Object(0)->GetMidTravelKv(), 2 * 5.5 * mid);
+    // 5.5 * 0.794 * 70 / 90 from each port at mid travel.
+    QCOMPARE(c.Object(0)->GetHotKv(160.0), 3.396555555555556);
+    QCOMPARE(c.Object(0)->GetColdKv(160.0), 3.396555555555556);
+    QCOMPARE(c.Object(0)->GetMidTravelKv(), 6.793111111111112);
 }
 
 void TestSizing::findAngleReferences_data() {
@@ -132,22 +136,58 @@ void TestSizing::findAngleReferences() {
     QCOMPARE(Exact(unit.FindAngleStepwise(hotKv, coldKv)), angle);
 }
 
+void TestSizing::findAngleMatchesStepwiseSearch_data() {
+    QTest::addColumn<int>("model"); // in the catalogue; -1 for a valve of kvs 1
+    QTest::newRow("kvs 1") << -1;
+    const ValveCatalogue& c = valveCatalogue();
+    for (int i = 0; i < c.Count(); ++i)
+        QTest::newRow(c.Object(i)->name.c_str()) << i;
+}
+
+// The bisection over the table of candidates must give what the stepped
+// search gives, for every target across the whole travel. Either answer
+// changes only where the target passes a candidate's ratio, so each ratio and
+// the doubles either side of it stand for all targets.
 void TestSizing::findAngleMatchesStepwiseSearch() {
-    // The bisection over the table of candidates must give what the stepped
-    // search gives, for every target across the whole travel.
+    QFETCH(int, model);
     f3valve unit;
     unit.kvs = 1.0;
-    int checked = 0;
-    for (double target = 1e-7; target < 4e12; target *= 1.0013, ++checked) {
-        if (unit.FindAngle(target, 1.0) != unit.FindAngleStepwise(target, 1.0))
-            QFAIL(qPrintable(QStringLiteral("target %1").arg(Exact(target))));
+    const f3valve& valve = model < 0 ? unit : *valveCatalogue().Object(model);
+
+    // The candidates as the stepped search walks them, up to the cold port's
+    // closing, with the highest ratio met so far: the first candidate above a
+    // target is the first whose highest ratio so far is above it, whatever
+    // order the ratios come in.
+    std::vector<double> angles;
+    std::vector<double> ratios;
+    std::vector<double> highest;
+    for (double angle = 90.0, cold; (cold = valve.GetColdKv(angle)) != 0.0; angle = angle + 0.01) {
+        angles.push_back(angle);
+        ratios.push_back(valve.GetHotKv(angle) / cold);
+        highest.push_back(std::max(ratios.back(), highest.empty() ? ratios.back() : highest.back()));
     }
-    // Targets that equal a candidate's ratio exactly must move on to the next one.
-    for (double angle = 90.01; angle < 230; angle += 0.37) {
-        const double ratio = unit.GetHotKv(angle) / unit.GetColdKv(angle);
-        QCOMPARE(Exact(unit.FindAngle(ratio, 1.0)), Exact(unit.FindAngleStepwise(ratio, 1.0)));
+    QCOMPARE(angles.size(), std::size_t(14001)); // 90° and 14,000 steps up to just short of 230°
+    const auto definition = [&](double target) {
+        const auto first = std::upper_bound(highest.begin(), highest.end(), target) - highest.begin();
+        return first < std::ssize(angles) ? angles[std::size_t(first)] : 230.0;
+    };
+
+    std::vector<double> targets{std::numeric_limits<double>::denorm_min(), 1e-300, 2 * highest.back(),
+                                std::numeric_limits<double>::max()};
+    for (const double ratio : ratios) {
+        if (ratio > 0) // not the cold-only candidate, whose 0 is below any target searched for
+            targets.insert(targets.end(),
+                           {std::nextafter(ratio, 0.0), ratio, std::nextafter(ratio, HUGE_VAL)});
     }
-    QVERIFY(checked > 10000);
+    for (const double target : targets) {
+        if (valve.FindAngle(target, 1.0) != definition(target))
+            QFAIL(qPrintable(
+                QStringLiteral("target %1: %2 instead of %3")
+                    .arg(Exact(target), Exact(valve.FindAngle(target, 1.0)), Exact(definition(target)))));
+    }
+    // The walk above is the stepped search's own, as a sample across the travel shows.
+    for (std::size_t i = 0; i < targets.size(); i += 613)
+        QCOMPARE(Exact(valve.FindAngleStepwise(targets[i], 1.0)), Exact(definition(targets[i])));
 }
 
 void TestSizing::findAngleSameForEveryModel() {
@@ -178,8 +218,9 @@ void TestSizing::workedExample() {
     QCOMPARE(Exact(p[0].angle.GetRawVal()), QStringLiteral("135.9500000000122"));
     QCOMPARE(Exact(p[1].angle.GetRawVal()), QStringLiteral("160.00999999999033"));
     QCOMPARE(Exact(p[2].angle.GetRawVal()), QStringLiteral("184.05999999996845"));
-    QCOMPARE(Exact(p[1].hotKv.GetRawVal()), Exact(3 * std::pow(1 / (4 * 0.35), 0.5)));
-    QCOMPARE(Exact(p[0].hotKv.GetRawVal()), Exact(2 * std::pow(1 / (4 * 0.35), 0.5)));
+    // Hot flow (3 and 2 m³/h) times sqrt(1 / (4 bar * 0.35)).
+    QCOMPARE(Exact(p[1].hotKv.GetRawVal()), QStringLiteral("2.53546276418555"));
+    QCOMPARE(Exact(p[0].hotKv.GetRawVal()), QStringLiteral("1.6903085094570331"));
     for (int j = 0; j < 3; ++j)
         QCOMPARE(Exact(p[j].totalKv.GetRawVal()), Exact(p[j].hotKv.GetRawVal() + p[j].coldKv.GetRawVal()));
     QCOMPARE(Exact(p[1].coldPDrop.GetRawVal()), QStringLiteral("1.4"));
@@ -230,7 +271,7 @@ void TestSizing::selection() {
     }
     if (flow == 0.0) {
         QCOMPARE(Exact(run->angle), QStringLiteral("90"));
-        QCOMPARE(Exact(run->actualFlow), Exact(std::pow(1.4, 0.5) * 5.5));
+        QCOMPARE(Exact(run->actualFlow), QStringLiteral("6.507687761409578")); // sqrt(1.4 bar) * 5.5
     }
 }
 

@@ -1,5 +1,5 @@
-tervex_add_test(test_smartedit SOURCES test_smartedit.cpp LIBS tervex_controls)
-tervex_add_test(test_window SOURCES test_window.cpp LIBS tervex_app)
+tervex_add_test(test_smartedit LABEL gui SOURCES test_smartedit.cpp LIBS tervex_controls)
+tervex_add_test(test_window LABEL gui SOURCES test_window.cpp EnvironmentOverride.h LIBS tervex_app)
 set_target_properties(test_smartedit test_window PROPERTIES AUTOMOC ON)
 # The real program, started where no display answers.
 target_compile_definitions(test_window PRIVATE TERVEX_EXE="$<TARGET_FILE:tervex>")
@@ -10,8 +10,11 @@ if(TARGET tervex_data)
     add_dependencies(test_window tervex_data)
 endif()
 
+# The window's error wording and its shell to the desktop, without a window.
+tervex_add_test(test_desktop LABEL process SOURCES test_desktop.cpp EnvironmentOverride.h LIBS tervex_app)
+
 # The schedule page, against tervex-size for the same files.
-tervex_add_test(test_schedulepage SOURCES test_schedulepage.cpp PdfTools.h LIBS tervex_app)
+tervex_add_test(test_schedulepage LABEL gui SOURCES test_schedulepage.cpp PdfTools.h LIBS tervex_app)
 target_compile_definitions(test_schedulepage PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_schedulepage tervex-size tervex_data)
 
@@ -23,10 +26,11 @@ if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND XWININFO)
     add_test(NAME smoke_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/smoke_x.sh $<TARGET_FILE:tervex>
                                   ${CMAKE_BINARY_DIR}/smoke-x/window.png)
     set_tests_properties(smoke_x PROPERTIES TIMEOUT 90 ENVIRONMENT "TERVEX_VERSION=${PROJECT_VERSION}")
+    tervex_label_test(smoke_x x11)
 endif()
 
 # The command line's design case against the window's own fields.
-tervex_add_test(test_designcase SOURCES test_designcase.cpp LIBS tervex_controls tervex_sizing)
+tervex_add_test(test_designcase LABEL gui SOURCES test_designcase.cpp LIBS tervex_controls tervex_sizing)
 set_target_properties(test_designcase PROPERTIES AUTOMOC ON)
 
 # The same under a real window manager, driven with real keys and wheel turns,
@@ -38,10 +42,12 @@ find_program(IMAGEMAGICK_CONVERT convert)
 if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPROP AND OPENBOX AND XDOTOOL)
     add_test(NAME window_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_x.sh $<TARGET_FILE:tervex>)
     set_tests_properties(window_x PROPERTIES TIMEOUT 120)
+    tervex_label_test(window_x x11)
     # The schedule page as a new user meets it; its pictures stay in the build tree.
     add_test(NAME schedule_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/schedule_x.sh $<TARGET_FILE:tervex>
                                      ${CMAKE_BINARY_DIR}/schedule-x)
     set_tests_properties(schedule_x PROPERTIES TIMEOUT 180)
+    tervex_label_test(schedule_x x11)
 endif()
 
 # The schedule document on its own, without a window.

@@ -15,9 +15,10 @@ need_x_tools() {
     done
 }
 
-# run_on_x SCRIPT ARGUMENTS...: the script again, on an X server of its own.
+# run_on_x SCRIPT ARGUMENTS...: the script again, on an X server of its own;
+# one that stays up between clients (see smoke_x.sh).
 run_on_x() {
-    TERVEX_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$@"
+    TERVEX_ON_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh "$@"
 }
 
 fail() {

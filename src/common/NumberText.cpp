@@ -220,6 +220,13 @@ std::optional<double> ShownValue(double value) {
     return Parse(Format(value, 2, "."), ".");
 }
 
+std::optional<std::string> FormatTwoDecimalsQuick(double value, std::string_view separator) {
+    char buffer[24];
+    if (const char* start = FormatTwoDecimalsFast(value, separator, buffer))
+        return std::string(start, static_cast<std::size_t>(buffer + sizeof buffer - start));
+    return std::nullopt;
+}
+
 std::string Format(double value, int decimals, std::string_view separator) {
     if (decimals == 2) {
         char buffer[24];
@@ -240,7 +247,7 @@ namespace {
 // 10^22. Both factors are exact doubles, so one multiplication or division
 // rounds exactly as reading the full decimal would. False for anything else,
 // which the full reading then takes (or refuses).
-bool ParseQuick(std::string_view text, std::string_view separator, double& value) {
+bool ReadQuick(std::string_view text, std::string_view separator, double& value) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
@@ -306,8 +313,14 @@ bool ParseQuick(std::string_view text, std::string_view separator, double& value
 
 } // namespace
 
+std::optional<double> ParseQuick(std::string_view text, std::string_view separator) {
+    if (double quick; ReadQuick(text, separator, quick))
+        return quick;
+    return std::nullopt;
+}
+
 std::optional<double> Parse(std::string_view text, std::string_view separator) {
-    if (double quick; ParseQuick(text, separator, quick))
+    if (double quick; ReadQuick(text, separator, quick))
         return quick;
     std::size_t begin = 0;
     std::size_t end = text.size();

@@ -20,6 +20,11 @@ std::string Format(double value, int decimals, std::string_view separator);
 // definition the quick path of Format is held to.
 std::string FormatBy18Digits(double value, int decimals, std::string_view separator);
 
+// The quick path of Format for two decimals on its own: the text, or none
+// where it leaves the number to FormatBy18Digits. Tests and fuzzers hold it
+// to that definition and check that it takes the numbers it is there for.
+std::optional<std::string> FormatTwoDecimalsQuick(double value, std::string_view separator);
+
 // What the two-decimal text of `value` reads back as: the number a field holds
 // once it has shown `value` and is read again. None for a text that is no
 // number ("INF", "NAN").
@@ -31,6 +36,9 @@ std::optional<double> ShownValue(double value);
 // double are not numbers.
 std::optional<double> Parse(std::string_view text);
 std::optional<double> Parse(std::string_view text, std::string_view separator);
+// The quick path of Parse on its own: the number, or none where it leaves the
+// text to the full reading (which may still find a number in it).
+std::optional<double> ParseQuick(std::string_view text, std::string_view separator);
 
 // Up to 15 significant digits with a point: how a design-time text is written
 // back before it is committed for the first time.
