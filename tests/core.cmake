@@ -29,9 +29,10 @@ target_link_libraries(sizing_digest PRIVATE tervex_sizing tervex_config)
 if(UNIX)
     add_test(NAME same_on_every_cpu COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/same_on_every_cpu.sh
                                             $<TARGET_FILE:sizing_digest>)
+    tervex_label_test(same_on_every_cpu process)
 endif()
 
 # Every model against the duty, as tervex-size reports it.
-tervex_add_test(test_compare SOURCES test_compare.cpp LIBS tervex_common)
+tervex_add_test(test_compare LABEL process SOURCES test_compare.cpp LIBS tervex_common)
 target_compile_definitions(test_compare PRIVATE TERVEX_SIZE_EXE="$<TARGET_FILE:tervex-size>")
 add_dependencies(test_compare tervex-size)

@@ -1,6 +1,7 @@
 #include "ApplyUnitScheme.h"
 #include "EnvironmentOverride.h"
 #include "MessageBoxes.h"
+#include "ModelComparisonView.h"
 #include "RecordingMessages.h"
 #include "RecordingShell.h"
 #include "SizingEngine.h"
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -82,6 +84,7 @@ private slots:
     void unitSwitch();
     void entriesReadAgainAreRoundedAsShown();
     void chartFollowsRunsAndUnits();
+    void modelsFollowRunsAndUnits();
     void operatingNotes();
 
     void reportFolder_data();
@@ -731,6 +734,31 @@ void TestWindow::chartFollowsRunsAndUnits() {
     tabs->setCurrentIndex(chartTab);
     const QImage shot = tabs->currentWidget()->grab().toImage();
     QVERIFY(shot.width() > 400);
+}
+
+void TestWindow::modelsFollowRunsAndUnits() {
+    QTableWidget* table = form_->Models()->Table();
+    QCOMPARE(table->rowCount(), 0);
+    Type("tbOutFlowSpec", QStringLiteral("500"));
+    Press("Button1");
+    QCOMPARE(table->rowCount(), 6);
+    const auto cell = [table](int row, int column) { return table->item(row, column); };
+    using View = ModelComparisonView;
+    // TX50 is recommended; the three smaller ones fall short on both ports.
+    QCOMPARE(cell(3, View::Model)->text(), QStringLiteral("Brenlow Tervex TX50"));
+    QVERIFY(cell(3, View::Model)->font().bold());
+    QVERIFY(!cell(4, View::Model)->font().bold());
+    QCOMPARE(cell(0, View::Model)->toolTip(),
+             QStringLiteral("hot port 73.20 % short and cold port 73.21 % short in the normal case"));
+    QCOMPARE(cell(0, View::NormalHotMargin)->text(), QStringLiteral("-73.20 % ✗"));
+    QCOMPARE(cell(0, View::NormalHotMargin)->toolTip(), cell(0, View::Model)->toolTip());
+    QCOMPARE(cell(3, View::NormalFlow)->text(), Text("tbActualFlow") + QStringLiteral(" lpm"));
+    QCOMPARE(cell(3, View::Kvs)->text(), QStringLiteral("35.00"));
+
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    QCOMPARE(cell(3, View::Kvs)->text(), QStringLiteral("35.00 (40.46)"));
+    QCOMPARE(cell(3, View::NormalFlow)->text(), Text("tbActualFlow") + QStringLiteral(" U.S. gpm"));
+    QCOMPARE(table->horizontalHeaderItem(View::Kvs)->text(), QStringLiteral("Kvs (Cvs)"));
 }
 
 void TestWindow::operatingNotes() {

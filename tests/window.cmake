@@ -51,5 +51,5 @@ if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPRO
 endif()
 
 # The schedule document on its own, without a window.
-tervex_add_test(test_scheduledocument SOURCES test_scheduledocument.cpp LIBS tervex_schedule)
+tervex_add_test(test_scheduledocument LABEL unit SOURCES test_scheduledocument.cpp LIBS tervex_schedule)
 set_target_properties(test_scheduledocument PROPERTIES AUTOMOC ON)
