@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,7 @@ private slots:
     void sheetShowsTheReportsTexts();
     void noSheet_data();
     void noSheet();
+    void sheetComparesTheModels();
     void scheduleDocument();
     void scheduleFolder();
     void plainSizingLoadsNoGui();
@@ -148,6 +150,24 @@ void TestPdfCli::noSheet() {
 }
 
 // One document: the summary lists every valve, then a page per recommended one.
+// The duty and every model against its normal case, as --json gives them.
+void TestPdfCli::sheetComparesTheModels() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QStringList arguments{QStringLiteral("--flow"), QStringLiteral("500")};
+    QCOMPARE(RunTervexSize(arguments + QStringList{QStringLiteral("--pdf"), pdf}).exitCode, 0);
+    const QString text = PdfText(pdf);
+    const QString duty =
+        FiguresInOrder(text, QStringLiteral("Required flow"), {"500.00 lpm", "500.00 lpm", "500.00 lpm"});
+    QVERIFY2(duty.isEmpty(), qPrintable(duty));
+    QVERIFY(text.contains(QStringLiteral("MODELS COMPARED, NORMAL CASE")));
+    for (const char* row :
+         {"TX20 +-73.20 % +-73.21 % +134.00 lpm", "TX40 +-38.61 % +-38.63 % +306.90 lpm",
+          "TX50 +70.52 % +70.47 % +852.50 lpm", "TX100 +1293.00 % +1293.00 % +6966.00 lpm"}) {
+        QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(row))), row);
+    }
+}
+
 void TestPdfCli::scheduleDocument() {
     QTemporaryDir dir;
     const QString schedule = dir.filePath(QStringLiteral("valves.csv"));

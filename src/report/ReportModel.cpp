@@ -2,6 +2,7 @@
 
 #include "AdvisoryNotes.h"
 #include "DesignCase.h"
+#include "ModelComparison.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 #include "ValveChart.h"
@@ -72,6 +73,17 @@ ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source) {
     for (std::size_t j = 0; j < model.cases.size(); ++j)
         model.cases[j] = CaseTexts(run.points[j], source.schemeName);
     model.recommended = source.recommended;
+    model.requiredFlow = Shown(run.points[1].outletFlow, "Flow", source.schemeName);
+    const auto margin = [](const PortComparison& port) {
+        return port.margin ? numbertext::Format(*port.margin, 2) + " %" : std::string("\u2013");
+    };
+    for (const ModelComparison& compared : CompareModels(run)) {
+        const CaseComparison& normal = compared.cases[1];
+        model.models.push_back({compared.model->name, KvText(compared.model->kvs), margin(normal.hot),
+                                margin(normal.cold),
+                                Shown(EValue(normal.actualFlow), "Flow", source.schemeName), compared.passes,
+                                compared.recommended});
+    }
     const unitscheme* named = LookupUnitScheme(source.schemeName);
     const unitscheme& scheme = named != nullptr ? *named : MetricScheme();
     model.chart = LayoutValveChart(BuildValveChart(run), scheme);

@@ -59,6 +59,17 @@ struct ReportCase {
     std::string coldCv;
 };
 
+// One catalogue model against the normal case, as the data sheet compares them.
+struct ReportModelLine {
+    std::string model;
+    std::string kvs;
+    std::string hotMargin; // "33.98 %", or "–" where the port needs nothing
+    std::string coldMargin;
+    std::string flow; // what it passes at the normal angle and the allowable drops
+    bool passes = false;
+    bool recommended = false;
+};
+
 // Everything a report or data sheet shows, built once for every output.
 struct ReportModel {
     CompanyTexts company;
@@ -66,8 +77,10 @@ struct ReportModel {
     SupplyTexts cold;
     std::array<ReportCase, 3> cases; // minimum, normal, maximum outlet temperature
     std::string recommended;
-    ChartFigure chart;              // without the notes
-    std::vector<std::string> notes; // operating notes, brief
+    std::string requiredFlow;            // the duty's outlet flow with its unit
+    std::vector<ReportModelLine> models; // every catalogue model, in order
+    ChartFigure chart;                   // without the notes
+    std::vector<std::string> notes;      // operating notes, brief
 };
 
 ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source);

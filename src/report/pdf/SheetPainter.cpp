@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPainter>
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 
@@ -208,11 +210,12 @@ double SheetPainter::Cases(double y, const ReportModel& model) {
     using Field = std::string ReportCase::*;
     struct Row {
         const char* label;
-        Field value;
-        Field cv; // shown after the value in brackets, when set
+        Field value; // none: the duty's required flow, the same in every case
+        Field cv;    // shown after the value in brackets, when set
     };
     static constexpr Row kRows[] = {
         {"Outlet temperature", &ReportCase::outletTemp, nullptr},
+        {"Required flow", nullptr, nullptr},
         {"Operating angle", &ReportCase::angle, nullptr},
         {"Flow", &ReportCase::flow, nullptr},
         {"Cold port pressure drop", &ReportCase::coldPDrop, nullptr},
@@ -230,7 +233,7 @@ double SheetPainter::Cases(double y, const ReportModel& model) {
              QString::fromUtf8(row.label), SheetFont(8.5), QColor(0x3b, 0x46, 0x51));
         for (int c = 0; c < 3; ++c) {
             const ReportCase& point = model.cases[static_cast<std::size_t>(c)];
-            QString text = Q(point.*row.value);
+            QString text = Q(row.value != nullptr ? point.*row.value : model.requiredFlow);
             if (row.cv != nullptr)
                 text += QStringLiteral(" (") + Q(point.*row.cv) + u')';
             Line(columnBox(c, y, kRow), Qt::AlignCenter, text, SheetFont(8.5, c == 1), kInk);
@@ -264,12 +267,55 @@ double SheetPainter::Recommended(double y, const std::string& model) {
     return y + kHeight + 10;
 }
 
+double SheetPainter::Models(double y, double x, double width, const ReportModel& model) {
+    y = Heading(y, x, width, QStringLiteral("Models compared, normal case"));
+    constexpr double kRow = 10.5;
+    const double widths[] = {0.2, 0.25, 0.25, 0.3};
+    const auto cells = [&](double top, const std::array<QString, 4>& texts, const QFont& font,
+                           const QColor& colour) {
+        double left = x;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const double w = widths[c] * width;
+            Line(QRectF(left + 3, top, w - 6, kRow),
+                 (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, texts[c], font, colour);
+            left += w;
+        }
+    };
+    cells(y,
+          {QStringLiteral("Model"), QStringLiteral("Hot margin"), QStringLiteral("Cold margin"),
+           QStringLiteral("Actual flow")},
+          SheetFont(6.5), kLabel);
+    y += kRow;
+    for (const ReportModelLine& line : model.models) {
+        if (line.recommended)
+            p_.fillRect(QRectF(x, y, width, kRow), kNormalTint);
+        Rule(y, x, width, kFaintRule, 0.6);
+        // The family's name stands in the box above: the model's own code is enough here.
+        const QString name = Q(line.model);
+        cells(y, {name.section(u' ', -1), Q(line.hotMargin), Q(line.coldMargin), Q(line.flow)},
+              SheetFont(7, line.recommended), line.passes ? kInk : kOrigin);
+        y += kRow;
+    }
+    Rule(y, x, width, kFaintRule, 0.6);
+    Text(QRectF(x, y + 2, width, 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+         QStringLiteral("Bold: recommended; grey: too small. Margin: Kv offered at the normal angle over Kv "
+                        "needed; flow at the allowable drops."),
+         SheetFont(6), kLabel);
+    return y + 24;
+}
+
 void SheetPainter::Chart(double top, double bottom, const ReportModel& model) {
-    const double y = Heading(top, left_, width_, QStringLiteral("Valve characteristic"));
+    // The models compared stand in a column beside the chart, with the notes under them where they fit.
+    constexpr double kSide = 0.38;
+    const double sideWidth = width_ * kSide;
+    const double sideLeft = left_ + width_ - sideWidth;
+    const double sideBottom = Models(top, sideLeft, sideWidth, model);
+    const double mainWidth = width_ - sideWidth - 14;
+    const double y = Heading(top, left_, mainWidth, QStringLiteral("Valve characteristic"));
     const ChartFigure& figure = model.chart;
     if (figure.width <= 0 || figure.height <= 0 || bottom <= y)
         return;
-    double chartWidth = width_;
+    double chartWidth = mainWidth;
     double chartBottom = bottom;
     if (!model.notes.empty()) {
         QStringList lines;
@@ -279,24 +325,20 @@ void SheetPainter::Chart(double top, double bottom, const ReportModel& model) {
         const QFont font = SheetFont(7.5);
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         const QFontMetricsF metrics(font, p_.device());
-        // Beside the chart where its height leaves room at the side, else under it.
-        constexpr double kColumn = 150;
-        const double besideHeight = metrics.boundingRect(QRectF(0, 0, kColumn, 1000), flags, notes).height();
-        const double sideScale =
-            std::min((width_ - kColumn - 12) / figure.width, (bottom - y) / figure.height);
-        if (sideScale * figure.width + kColumn + 12 <= width_ && besideHeight + 14 <= bottom - y) {
-            const double x = left_ + width_ - kColumn;
-            Text(QRectF(x, y + 4, kColumn, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Notes"),
-                 SheetFont(7.5, true), kNote);
-            Text(QRectF(x, y + 18, kColumn, besideHeight), flags, notes, font, kNote);
-            chartWidth = width_ - kColumn - 12;
+        // Under the models where they leave room, else under the chart.
+        const double besideHeight =
+            metrics.boundingRect(QRectF(0, 0, sideWidth, 1000), flags, notes).height();
+        if (sideBottom + besideHeight + 14 <= bottom) {
+            Text(QRectF(sideLeft, sideBottom, sideWidth, 12), Qt::AlignLeft | Qt::AlignTop,
+                 QStringLiteral("Notes"), SheetFont(7.5, true), kNote);
+            Text(QRectF(sideLeft, sideBottom + 14, sideWidth, besideHeight), flags, notes, font, kNote);
         } else {
             const double height =
-                metrics.boundingRect(QRectF(0, 0, width_ - 40, 1000), flags, notes).height();
+                metrics.boundingRect(QRectF(0, 0, mainWidth - 40, 1000), flags, notes).height();
             const double notesTop = bottom - height;
             Text(QRectF(left_, notesTop, 40, 12), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Notes"),
                  SheetFont(7.5, true), kNote);
-            Text(QRectF(left_ + 40, notesTop, width_ - 40, height), flags, notes, font, kNote);
+            Text(QRectF(left_ + 40, notesTop, mainWidth - 40, height), flags, notes, font, kNote);
             chartBottom = notesTop - 6;
         }
     }

@@ -43,6 +43,8 @@ private:
     double Supply(double y, const ReportModel& model);
     double Cases(double y, const ReportModel& model);
     double Recommended(double y, const std::string& model);
+    // The models compared, in a column at `x`; the foot of the column.
+    double Models(double y, double x, double width, const ReportModel& model);
     void Chart(double top, double bottom, const ReportModel& model);
     void Footer(const PageMark& mark);
     double FooterTop() const;
