@@ -745,13 +745,16 @@ void TestWindow::modelsFollowRunsAndUnits() {
     const auto cell = [table](int row, int column) { return table->item(row, column); };
     using View = ModelComparisonView;
     // TX50 is recommended; the three smaller ones fall short on both ports.
-    QCOMPARE(cell(3, View::Model)->text(), QStringLiteral("Brenlow Tervex TX50"));
+    QCOMPARE(cell(3, View::Model)->text(), QStringLiteral("TX50"));
     QVERIFY(cell(3, View::Model)->font().bold());
     QVERIFY(!cell(4, View::Model)->font().bold());
-    QCOMPARE(cell(0, View::Model)->toolTip(),
-             QStringLiteral("hot port 73.20 % short and cold port 73.21 % short in the normal case"));
-    QCOMPARE(cell(0, View::NormalHotMargin)->text(), QStringLiteral("-73.20 % ✗"));
-    QCOMPARE(cell(0, View::NormalHotMargin)->toolTip(), cell(0, View::Model)->toolTip());
+    const QString reason =
+        QStringLiteral("hot port 73.20 % short and cold port 73.21 % short in the normal case");
+    QCOMPARE(cell(0, View::Model)->toolTip(), QStringLiteral("Brenlow Tervex TX20\n") + reason);
+    QCOMPARE(cell(0, View::NormalHotMargin)->text(), QStringLiteral("-73.20 ✗"));
+    QCOMPARE(cell(0, View::NormalHotMargin)->toolTip(), reason);
+    QCOMPARE(cell(3, View::NormalColdMargin)->toolTip(),
+             QStringLiteral("The cold port offers 21.61 and needs 12.68 at 160.00 °"));
     QCOMPARE(cell(3, View::NormalFlow)->text(), Text("tbActualFlow") + QStringLiteral(" lpm"));
     QCOMPARE(cell(3, View::Kvs)->text(), QStringLiteral("35.00"));
 

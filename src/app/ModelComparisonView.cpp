@@ -16,6 +16,7 @@ namespace {
 const QColor kRecommendedBackground(0xdc, 0xf0, 0xd8);
 const QColor kShortText(0xa0, 0x10, 0x10);
 const char* const kCaseNames[3] = {"minimum", "normal", "maximum"};
+const char* const kCaseTitles[3] = {"Minimum", "Normal", "Maximum"};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -29,27 +30,29 @@ ModelComparisonView::ModelComparisonView(QWidget* parent)
     needs_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("tvModels"));
     table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Model"), tr("Kvs"), tr("Normal\nhot offers"),
-                                       tr("Normal\nhot margin"), tr("Normal\ncold offers"),
-                                       tr("Normal\ncold margin"), tr("Normal\nactual flow"),
-                                       tr("Minimum\nhot margin"), tr("Minimum\ncold margin"),
-                                       tr("Maximum\nhot margin"), tr("Maximum\ncold margin")});
+    // Margins in per cent, as the headings say, so that nine columns fit the page.
+    table_->setHorizontalHeaderLabels(
+        {tr("Model"), tr("Kvs"), tr("Normal\nhot, %"), tr("Normal\ncold, %"), tr("Normal\nactual flow"),
+         tr("Minimum\nhot, %"), tr("Minimum\ncold, %"), tr("Maximum\nhot, %"), tr("Maximum\ncold, %")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto* note = new QLabel(tr("Margin: how much more Kv the port offers at the case's angle than the case "
-                               "needs. The normal case decides: the smallest model whose ports both cover it "
-                               "is recommended."),
-                            this);
+    auto* note =
+        new QLabel(tr("Margin: how much more Kv (in per cent) the port offers at the case's angle than "
+                      "the case needs; ✗: too little. The normal case decides: the smallest model whose "
+                      "ports both cover it "
+                      "is recommended."),
+                   this);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(needs_);
     layout->addWidget(table_, 1);
     layout->addWidget(note);
+    ShowRun(nullptr, MetricScheme());
 }
 
 void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme) {
@@ -73,7 +76,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
     for (std::size_t j = 0; j < 3; ++j) {
         const CaseComparison& c = models.front().cases[j];
         needs << tr("%1 case at %2: hot port needs Kv %3, cold port Kv %4")
-                     .arg(QString::fromLatin1(kCaseNames[j]), Q(FigureText(c.angle, "Angle", scheme)),
+                     .arg(QString::fromLatin1(kCaseTitles[j]), Q(FigureText(c.angle, "Angle", scheme)),
                           kv(c.hot.needed), kv(c.cold.needed));
     }
     needs_->setText(needs.join(u'\n'));
@@ -94,16 +97,20 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
             table_->setItem(row, column, item);
             return item;
         };
-        QTableWidgetItem* name = put(Model, Q(m.model->name), Qt::AlignLeft);
-        name->setToolTip(m.recommended ? tr("Recommended: the smallest model that covers the normal case")
-                         : m.passes    ? tr("Covers the normal case; a smaller model does too")
-                                       : Q(m.reason));
+        // The family's name is the same for all: the model's own code says which.
+        QTableWidgetItem* name = put(Model, Q(m.model->name).section(u' ', -1), Qt::AlignLeft);
+        name->setToolTip(Q(m.model->name) + u'\n' +
+                         (m.recommended ? tr("Recommended: the smallest model that covers the normal case")
+                          : m.passes    ? tr("Covers the normal case; a smaller model does too")
+                                        : Q(m.reason)));
         if (!m.passes)
             name->setForeground(kShortText);
         put(Kvs, kv(m.model->kvs));
         const auto margin = [&](int column, std::size_t j, const char* port, const PortComparison& p) {
-            QTableWidgetItem* item =
-                put(column, p.margin ? Q(numbertext::Format(*p.margin, 2)) + QStringLiteral(" %") : tr("–"));
+            QTableWidgetItem* item = put(column, p.margin ? Q(numbertext::Format(*p.margin, 2)) : tr("–"));
+            item->setToolTip(tr("The %1 port offers %2 and needs %3 at %4")
+                                 .arg(QString::fromLatin1(port), kv(p.offered), kv(p.needed),
+                                      Q(FigureText(m.cases[j].angle, "Angle", scheme))));
             if (!(p.needed > p.offered))
                 return;
             item->setForeground(kShortText);
@@ -115,9 +122,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
                                             QString::fromLatin1(kCaseNames[j])));
         };
         const CaseComparison& normal = m.cases[1];
-        put(NormalHotOffered, kv(normal.hot.offered));
         margin(NormalHotMargin, 1, "hot", normal.hot);
-        put(NormalColdOffered, kv(normal.cold.offered));
         margin(NormalColdMargin, 1, "cold", normal.cold);
         put(NormalFlow, Q(FigureText(normal.actualFlow, "Flow", scheme)));
         margin(MinimumHotMargin, 0, "hot", m.cases[0].hot);

@@ -9,9 +9,10 @@ struct SizingRun;
 
 // All six models against the last sized case, for the question "why this
 // valve?": per model the Kv each port offers in the normal case with its
-// margin, the flow it passes, and the margins of the minimum and maximum
-// cases. The recommended row is marked; a port that falls short is marked,
-// with the reason in its tooltip.
+// margin (what it offers and needs in the cell's tooltip), the flow it
+// passes, and the margins of the minimum and maximum cases. The recommended
+// row is marked; a port that falls short is marked, with the reason in its
+// tooltip.
 class ModelComparisonView : public QWidget {
     Q_OBJECT
 
@@ -19,9 +20,7 @@ public:
     enum Column : int {
         Model,
         Kvs,
-        NormalHotOffered,
         NormalHotMargin,
-        NormalColdOffered,
         NormalColdMargin,
         NormalFlow,
         MinimumHotMargin,
