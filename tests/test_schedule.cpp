@@ -108,6 +108,8 @@ private slots:
     void readErrorStopsTheRun_data();
     void readErrorStopsTheRun();
     void commandLine();
+    void oneJsonDocumentOnStandardOutput_data();
+    void oneJsonDocumentOnStandardOutput();
     void outputIsNeverLost_data();
     void outputIsNeverLost();
     void failedWriteKeepsTheEarlierOutput();
@@ -357,6 +359,55 @@ void TestSchedule::readErrorStopsTheRun() {
     QVERIFY(tags.size() < csv.count('\n') - 1);
     for (qsizetype i = 0; i < tags.size(); ++i)
         QCOMPARE(tags[i], QStringLiteral("V-%1").arg(i));
+}
+
+// However a run ends, a script reading --json finds one document on standard
+// output, and the reason on standard error; a file of no end is no schedule.
+void TestSchedule::oneJsonDocumentOnStandardOutput_data() {
+    QTest::addColumn<QByteArray>("csv");    // empty: the schedule is /dev/zero
+    QTest::addColumn<QStringList>("extra"); // more options
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray good = "tag,flow\nA,100\nB,200\n";
+    QTest::newRow("sized") << good << QStringList() << 0 << 2 << QString();
+    QTest::newRow("the data sheets cannot be written")
+        << good << QStringList{"--pdf", "/nonexistent/folder/all.pdf"} << 1 << 2
+        << "Cannot create file /nonexistent/folder/all.pdf: No such file or directory";
+    QTest::newRow("a record without end") << good + QByteArray(3 << 20, '\0') << QStringList() << 2 << 2
+                                          << "line 4: a record longer than 1 MB: this is no schedule";
+    QTest::newRow("a device of zeros") << QByteArray() << QStringList() << 2 << -1
+                                       << "line 1: a record longer than 1 MB: this is no schedule";
+}
+
+void TestSchedule::oneJsonDocumentOnStandardOutput() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, extra);
+    QFETCH(int, code);
+    QFETCH(int, rows);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QString path = QStringLiteral("/dev/zero");
+    if (!csv.isEmpty()) {
+        path = dir.filePath(QStringLiteral("schedule.csv"));
+        WriteBytes(path, csv);
+    }
+    const CliOutcome r =
+        RunTervexSize(QStringList{QStringLiteral("--schedule"), path, QStringLiteral("--json")} + extra);
+    QCOMPARE(r.exitCode, code);
+    QJsonParseError parsed{};
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &parsed);
+    QCOMPARE(parsed.error, QJsonParseError::NoError);
+    if (rows >= 0) {
+        QCOMPARE(document.array().size(), rows);
+    } else {
+        QCOMPARE(document.object()[QStringLiteral("error")].toString(), path + QStringLiteral(": ") + error);
+    }
+    if (error.isEmpty())
+        QCOMPARE(r.err, QByteArray());
+    else
+        QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
 }
 
 void TestSchedule::commandLine() {

@@ -251,11 +251,11 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         output.Write(rows > 0 ? "\n]\n" : "]\n");
     output.Flush();
     if (output.Error() != 0) {
-        error = {ScheduleError::Source::Output, std::strerror(output.Error())};
+        error = {ScheduleError::Source::Output, std::strerror(output.Error()), true};
         return 2;
     }
-    if (reader.ReadError() != 0) {
-        error = {ScheduleError::Source::Schedule, std::strerror(reader.ReadError())};
+    if (const std::string stopped = reader.Error(); !stopped.empty()) {
+        error = {ScheduleError::Source::Schedule, stopped, true};
         return 2;
     }
     return failed > 0 ? 1 : 0;

@@ -36,7 +36,8 @@ struct ScheduleOptions {
 struct ScheduleError {
     enum class Source { Schedule, Output };
     Source source = Source::Schedule;
-    std::string reason; // "the schedule is empty: ...", "No space left on device"
+    std::string reason;   // "the schedule is empty: ...", "No space left on device"
+    bool started = false; // some of the results were written before it stopped
 };
 
 // Exit codes: 0 every row sized, 1 some row failed, 2 the schedule could not

@@ -124,20 +124,23 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
     ScheduleError error;
     const int code = RunSchedule(in, out, options, error);
     closeInput();
+    // Standard output holds one JSON document: once the results have gone
+    // there, a later error is told on standard error and by the exit code.
+    const bool jsonError = o.json && !(out == stdout && (error.started || code != kExitUsage));
     if (code == kExitUsage) {
         // Whatever was written to a file goes with the file; an earlier one stays.
         file.reset();
         if (error.source == ScheduleError::Source::Output)
-            return Fail(o.json, "cannot write " + outputName + ": " + error.reason, kExitUsage);
-        return Fail(o.json, PrintablePath(schedulePath) + ": " + error.reason, kExitUsage);
+            return Fail(jsonError, "cannot write " + outputName + ": " + error.reason, kExitUsage);
+        return Fail(jsonError, PrintablePath(schedulePath) + ": " + error.reason, kExitUsage);
     }
     if (file && !file->Commit())
-        return Fail(o.json, "cannot write " + outputName + ": " + file->Error(), kExitUsage);
+        return Fail(jsonError, "cannot write " + outputName + ": " + file->Error(), kExitUsage);
     if (document) {
         try {
             document->Write(*o.pdfPath, o.pageSize, *pdf);
         } catch (const ReportError& error) {
-            return Fail(o.json, error.what(), kExitFailed);
+            return Fail(jsonError, error.what(), kExitFailed);
         }
     }
     return code;

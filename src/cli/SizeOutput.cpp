@@ -167,7 +167,8 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
     const std::vector<ModelComparison> models = CompareModels(run);
 
     std::string out = "Models compared:\n";
-    std::vector<std::vector<std::string>> rows{{"Model", withCv ? "Kvs (Cvs)" : "Kvs", "Passes", "All cases", "Remark"}};
+    std::vector<std::vector<std::string>> rows{
+        {"Model", withCv ? "Kvs (Cvs)" : "Kvs", "Passes", "All cases", "Remark"}};
     for (const ModelComparison& m : models) {
         rows.push_back({m.model->name, kv(m.model->kvs), m.passes ? "yes" : "no", m.allCases ? "yes" : "no",
                         m.recommended ? "recommended" : m.reason});
@@ -182,8 +183,8 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
                  Concat({"Cold ", kvName, " needed"}), "offered", "margin", "Actual flow"}};
         for (const ModelComparison& m : models) {
             const CaseComparison& c = m.cases[j];
-            rows.push_back({m.model->name, kv(c.hot.needed), kv(c.hot.offered), margin(c.hot), kv(c.cold.needed),
-                            kv(c.cold.offered), margin(c.cold),
+            rows.push_back({m.model->name, kv(c.hot.needed), kv(c.hot.offered), margin(c.hot),
+                            kv(c.cold.needed), kv(c.cold.offered), margin(c.cold),
                             Shown(c.actualFlow, "Flow", scheme).GetValUnits()});
         }
         Table(out, rows);

@@ -6,6 +6,7 @@ CsvReader::CsvReader(std::FILE* file, char separator)
     : file_(file), separator_(separator), buffer_(1 << 16) {}
 
 void CsvReader::Fill() {
+    bufferStart_ += size_;
     size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     pos_ = 0;
     if (std::ferror(file_) && readError_ == 0)
@@ -77,11 +78,18 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     if (c == EOF && fields.empty())
         return false;
     recordLine_ = currentLine_;
+    const std::uint64_t recordStart = bufferStart_ + pos_;
     if (fields.empty())
         fields.emplace_back();
     bool quoted = false;
     bool atFieldStart = fields.back().empty();
     for (;; c = Get()) {
+        // A file that is no CSV (a device of endless zeros, say) must not
+        // fill the memory with one record.
+        if (bufferStart_ + pos_ - recordStart > kMaxRecordBytes) {
+            tooLong_ = true;
+            return false;
+        }
         if (c == EOF) {
             if (quoted)
                 malformed_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     bool Malformed() const { return malformed_; }
     // The errno of a read that failed, which ended the input early; 0 if none did.
     int ReadError() const { return readError_; }
+    // A record longer than this ends the input early too.
+    static constexpr std::uint64_t kMaxRecordBytes = 1 << 20;
+    bool TooLong() const { return tooLong_; }
     // The line on which the last record started (1-based).
     long Line() const { return recordLine_; }
 
@@ -45,6 +49,8 @@ private:
     bool first_ = true;
     bool malformed_ = false;
     int readError_ = 0;
+    bool tooLong_ = false;
+    std::uint64_t bufferStart_ = 0; // where the buffer starts in the input
     long currentLine_ = 1;
     long recordLine_ = 0;
 };

@@ -20,8 +20,8 @@ std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) 
     }
     // A read that fails is no end of the file: what a shorter schedule saved
     // over it would lose is the rest of the rows.
-    if (reader.ReadError() != 0) {
-        error = std::strerror(reader.ReadError());
+    if (!reader.Error().empty()) {
+        error = reader.Error();
         return std::nullopt;
     }
     return file;

@@ -6,11 +6,21 @@ ScheduleReader::ScheduleReader(std::FILE* in) : csv_(in) {}
 
 bool ScheduleReader::Start(std::string& error) {
     columns_ = ReadScheduleStart(csv_, error);
-    if (csv_.ReadError() != 0) {
-        error = std::strerror(csv_.ReadError());
+    if (!Error().empty()) {
+        error = Error();
         columns_.reset();
     }
     return columns_.has_value();
+}
+
+std::string ScheduleReader::Error() const {
+    if (csv_.ReadError() != 0)
+        return std::strerror(csv_.ReadError());
+    if (csv_.TooLong()) {
+        return LinePrefix(csv_.Line()) + "a record longer than " +
+               std::to_string(CsvReader::kMaxRecordBytes >> 20) + " MB: this is no schedule";
+    }
+    return {};
 }
 
 bool ScheduleReader::Next(ScheduleRecord& record) {

@@ -33,10 +33,12 @@ public:
     bool Start(std::string& error);
     const ScheduleColumns& Columns() const { return *columns_; }
 
-    // The next valve. False at the end of the file, and where a read fails
-    // (ReadError() then says why): the record it was in is torn.
+    // The next valve. False at the end of the file, and where the file
+    // cannot be read on (Error() then says why): the record it was in is torn.
     bool Next(ScheduleRecord& record);
-    int ReadError() const { return csv_.ReadError(); }
+    // Why the file stopped before its end: a read that failed (the system's
+    // reason), or a record too long to be a valve's; empty when neither.
+    std::string Error() const;
 
 private:
     CsvReader csv_;
