@@ -21,6 +21,9 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +105,10 @@ private slots:
     void symbolicLinkIsReplaced();
     void templateIsReadToItsFirstZeroByte();
     void unfinishedFileLeavesNoTrace();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
+    void fileTheUserMayNotWriteStays();
+    void longestNamesAreWritten();
     void shippedTemplateIsFilled();
 };
 
@@ -468,6 +475,66 @@ void TestReport::unfinishedFileLeavesNoTrace() {
     QVERIFY(!nowhere.Write("x"));
     QVERIFY(!nowhere.Commit());
     QCOMPARE(nowhere.Error(), std::string("No such file or directory"));
+}
+
+void TestReport::replacedFileKeepsItsMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("a script") << 0755;
+    if (::geteuid() == 0)
+        QTest::newRow("read-only, replaced by the superuser") << 0444;
+}
+
+void TestReport::replacedFileKeepsItsMode() {
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.csv"));
+    WriteBytes(path, "earlier");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)), 0);
+    SafeFileWriter file(Local(path));
+    QVERIFY(file.Write("new"));
+    QVERIFY(file.Commit());
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
+    QCOMPARE(ReadBytes(path), QByteArray("new"));
+}
+
+// Tried by a user other than the superuser, who could write anything.
+void TestReport::fileTheUserMayNotWriteStays() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("results.csv"));
+    WriteBytes(path, "earlier");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const auto before = Snapshot(dir.path());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        SafeFileWriter file(Local(path));
+        ::_exit(!file.IsOpen() && file.Error() == "Permission denied" ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(Snapshot(dir.path()), before);
+}
+
+void TestReport::longestNamesAreWritten() {
+    QTemporaryDir dir;
+    for (const int length : {245, 250, 255}) {
+        const QString name = QString(length - 4, u'v') + QStringLiteral(".csv");
+        const QString path = dir.filePath(name);
+        SafeFileWriter file(Local(path));
+        QVERIFY2(file.IsOpen(), file.Error().c_str());
+        QVERIFY(file.Write("results"));
+        QVERIFY(file.Commit());
+        QCOMPARE(ReadBytes(path), QByteArray("results"));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 void TestReport::shippedTemplateIsFilled() {

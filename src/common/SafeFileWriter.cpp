@@ -25,11 +25,25 @@ SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
+    // A file that is there already is replaced only by one who may write it,
+    // as a shell's redirection would, and the new one keeps its permissions
+    // and, where the system lets us, its owner. A symbolic link is not followed.
+    struct stat earlier {};
+    const bool replacing = ::lstat(path_.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+    if (replacing && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) {
+        Fail(errno);
+        return;
+    }
     // Hidden, and named after the file it becomes, so that one left behind by
-    // a crash is easy to place. Appended rather than summed: GCC 12 warns
-    // wrongly on the sum.
+    // a crash is easy to place; cut short where the whole would be longer than
+    // a name may be, so that it fits wherever the file's own name fits.
+    // Appended rather than summed: GCC 12 warns wrongly on the sum.
+    constexpr std::size_t kAdded = 10; // the dot before, the dot and eight letters after
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room =
+        nameMax > static_cast<long>(kAdded) ? static_cast<std::size_t>(nameMax) - kAdded : 8;
     std::string name = ".";
-    name += target.filename().string();
+    name += target.filename().string().substr(0, room);
     name += '.';
     const std::string stem = (folder / name).string();
 
@@ -52,6 +66,19 @@ SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
         tempPath_.clear();
         Fail(errno);
         return;
+    }
+    if (replacing) {
+        // The owner first: changing it may clear the set-user and set-group bits.
+        if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+            earlier.st_mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        if (::fchmod(fd, earlier.st_mode & 07777) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(tempPath_.c_str());
+            tempPath_.clear();
+            Fail(error);
+            return;
+        }
     }
     stream_ = ::fdopen(fd, "wb");
     if (stream_ == nullptr) {

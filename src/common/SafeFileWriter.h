@@ -11,7 +11,9 @@
 // anything fails or the writer is dropped without Commit(), an earlier file
 // at the path stays as it was and nothing is left behind. A symbolic link at
 // the path is replaced, never followed. New files get the permissions any
-// new document gets (0666 less the umask). A FIFO or a character device at
+// new document gets (0666 less the umask); a file replaced keeps its own, and
+// its owner where the system allows, and is replaced only by one who may
+// write it ("Permission denied" otherwise). A FIFO or a character device at
 // the path (also through a link, as /dev/stdout is) is written to directly.
 class SafeFileWriter {
 public:
