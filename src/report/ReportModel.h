@@ -72,6 +72,7 @@ struct ReportModelLine {
 
 // Everything a report or data sheet shows, built once for every output.
 struct ReportModel {
+    std::string tag; // the valve's, for a schedule's data sheet; empty for a single case
     CompanyTexts company;
     SupplyTexts hot;
     SupplyTexts cold;

@@ -11,7 +11,8 @@ ReportModel ValveReportModel(const ValveResult& result, const CompanyTexts& comp
 
 ValveDocuments::ValveDocuments(Folders folders) : folders_(std::move(folders)) {}
 
-void ValveDocuments::Write(const std::string& tag, const ReportModel& model) {
+void ValveDocuments::Write(const std::string& tag, ReportModel model) {
+    model.tag = tag;
     const std::string name = names_.Take(tag);
     if (!folders_.reports.empty())
         GenerateReport(folders_.templatePath, folders_.reports + "/" + name + ".htm", model);

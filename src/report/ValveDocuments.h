@@ -35,7 +35,8 @@ public:
     void Reserve(const std::string& name) { names_.Reserve(name); }
     // Throws ReportError when a file cannot be written; an earlier one of the
     // same name then stays as it was.
-    void Write(const std::string& tag, const ReportModel& model);
+    // The data sheet names the valve by its tag.
+    void Write(const std::string& tag, ReportModel model);
 
 private:
     Folders folders_;

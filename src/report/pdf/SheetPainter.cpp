@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <array>
 
@@ -45,6 +46,34 @@ QString Q(const std::string& text) {
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text from a user, made safe to draw: no control characters (drawn as
+// boxes), at most two combining marks on a letter (a stack of them would
+// climb out of its line), and the whole isolated, so that a direction
+// override inside it cannot reverse what is drawn after it.
+QString UserText(const QString& raw) {
+    QString safe;
+    safe.reserve(raw.size() + 2);
+    safe += QChar(0x2068); // first strong isolate
+    int marks = 0;
+    for (const QChar c : raw) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control)
+            continue;
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing ||
+                          category == QChar::Mark_SpacingCombining;
+        marks = mark ? marks + 1 : 0;
+        if (marks > 2)
+            continue;
+        safe += c;
+    }
+    safe += QChar(0x2069); // pop directional isolate
+    return safe;
+}
+
+QString UserText(const std::string& text) {
+    return UserText(Q(text));
 }
 
 QFont SheetFont(double points, bool bold = false) {
@@ -90,6 +119,35 @@ void SheetPainter::Line(const QRectF& box, int flags, const QString& text, const
     Text(box, flags | Qt::TextSingleLine, shown, font, colour);
 }
 
+double SheetPainter::Wrapped(double x, double y, double width, double lineHeight, const QString& text,
+                             const QFont& font, const QColor& colour, int maxLines) {
+    QTextLayout layout(text, font, p_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int rest = 0; // where the text that did not fit starts
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            rest = line.textStart();
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (rest > 0)
+        lines << text.mid(rest); // the last line, cut with an ellipsis where it is too long
+    if (lines.isEmpty())
+        lines << QString();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Line(QRectF(x, y + static_cast<double>(i) * lineHeight, width, lineHeight),
+             Qt::AlignLeft | Qt::AlignVCenter, lines[i].trimmed(), font, colour);
+    }
+    return static_cast<double>(lines.size()) * lineHeight;
+}
+
 void SheetPainter::Rule(double y, double x, double width, const QColor& colour, double thickness) {
     p_.fillRect(QRectF(x, y, width, thickness), colour);
 }
@@ -97,18 +155,20 @@ void SheetPainter::Rule(double y, double x, double width, const QColor& colour, 
 double SheetPainter::TitleBlock(const QString& title, const std::string& date, const QString& tag) {
     const double y = kMarginTop;
     const QFont dateFont = SheetFont(8.5, true);
-    const QString dateText = Q(date);
-    const double dateWidth = QFontMetricsF(dateFont, p_.device()).horizontalAdvance(dateText);
+    // A date is a few words at most: a longer text is cut, never the title.
+    const double dateWidth =
+        std::min(QFontMetricsF(dateFont, p_.device()).horizontalAdvance(UserText(date)), width_ * 0.3);
+    const QString dateText = UserText(date);
     const double right = left_ + width_;
     Line(QRectF(left_, y, width_ - dateWidth - 60, 24), Qt::AlignLeft | Qt::AlignBottom, title,
          SheetFont(16, true), kNavy);
-    Text(QRectF(right - dateWidth, y, dateWidth, 22), Qt::AlignRight | Qt::AlignBottom, dateText, dateFont,
+    Line(QRectF(right - dateWidth, y, dateWidth, 22), Qt::AlignRight | Qt::AlignBottom, dateText, dateFont,
          kInk);
     Text(QRectF(right - dateWidth - 60, y, 60 - 3, 22), Qt::AlignRight | Qt::AlignBottom,
          QStringLiteral("Date:"), SheetFont(8.5), kMuted);
     if (!tag.isEmpty()) {
-        Line(QRectF(right - 200, y - 4, 200, 12), Qt::AlignRight | Qt::AlignTop, QStringLiteral("Tag ") + tag,
-             SheetFont(8.5, true), kNavy);
+        Line(QRectF(right - 200, y - 4, 200, 12), Qt::AlignRight | Qt::AlignTop,
+             QStringLiteral("Tag ") + UserText(tag), SheetFont(8.5, true), kNavy);
     }
     Rule(y + 26, left_, width_, kNavy, 2.2);
     return y + 38;
@@ -121,7 +181,7 @@ double SheetPainter::Heading(double y, double x, double width, const QString& ti
 }
 
 double SheetPainter::Details(double y, const CompanyTexts& company) {
-    const auto text = [&company](Company c) { return Q(company[static_cast<std::size_t>(c)]); };
+    const auto text = [&company](Company c) { return UserText(company[static_cast<std::size_t>(c)]); };
     constexpr double kRow = 11.5;
     const double gap = 22;
     const double leftWidth = (width_ - gap) * 0.46;
@@ -135,9 +195,7 @@ double SheetPainter::Details(double y, const CompanyTexts& company) {
         for (auto entry = entries.begin() + 1; entry != entries.end(); ++entry) {
             Text(QRectF(x, rowY, labelWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromUtf8(entry->first), label, kLabel);
-            Line(QRectF(x + labelWidth, rowY, w - labelWidth, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                 entry->second, value, kInk);
-            rowY += kRow;
+            rowY += Wrapped(x + labelWidth, rowY, w - labelWidth, kRow, entry->second, value, kInk);
         }
         return rowY;
     };
@@ -368,15 +426,16 @@ void SheetPainter::Footer(const PageMark& mark) {
     if (mark.number > 0) {
         QString where = QStringLiteral("Page %1 of %2").arg(mark.number).arg(mark.count);
         if (!mark.tag.isEmpty())
-            where = mark.tag + QStringLiteral("  \u00b7  ") + where;
+            where = UserText(mark.tag) + QStringLiteral("  \u00b7  ") + where;
         Line(QRectF(left_ + width_ / 2, y, width_ / 2, 9), Qt::AlignRight | Qt::AlignVCenter, where,
              SheetFont(6.5), kOrigin);
     }
 }
 
 void SheetPainter::DataSheet(const ReportModel& model, const PageMark& mark) {
-    double y = TitleBlock(QString::fromUtf8(kSheetTitle),
-                          model.company[static_cast<std::size_t>(Company::Date)], mark.tag);
+    double y =
+        TitleBlock(QString::fromUtf8(kSheetTitle), model.company[static_cast<std::size_t>(Company::Date)],
+                   mark.tag.isEmpty() ? Q(model.tag) : mark.tag);
     y = Details(y, model.company);
     y = Supply(y, model);
     y = Cases(y, model);
@@ -403,7 +462,7 @@ void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, st
                         .arg(document.sheetTags.size());
     if (failed > 0)
         about += QStringLiteral("   Failed: %1").arg(failed);
-    const QString application = Q(document.company[static_cast<std::size_t>(Company::Application)]);
+    const QString application = UserText(document.company[static_cast<std::size_t>(Company::Application)]);
     if (!application.isEmpty())
         about = application + QStringLiteral("  \u2014  ") + about;
     Line(QRectF(left_, y - 6, width_, 14), Qt::AlignLeft | Qt::AlignVCenter, about, SheetFont(9), kInk);
@@ -437,10 +496,10 @@ void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, st
         const int right = Qt::AlignRight | Qt::AlignVCenter;
         const int leftAlign = Qt::AlignLeft | Qt::AlignVCenter;
         Line(cell(0, y, kSummaryRow), right, QString::number(i + 1), font, kLabel);
-        Line(cell(1, y, kSummaryRow), leftAlign, Q(line.tag), SheetFont(8, true), kInk);
+        Line(cell(1, y, kSummaryRow), leftAlign, UserText(line.tag), SheetFont(8, true), kInk);
         if (!line.error.empty()) {
             const QRectF span(x[2] + 4, y, left_ + width_ - x[2] - 8, kSummaryRow);
-            Line(span, leftAlign, Q(line.error), font, kWarning);
+            Line(span, leftAlign, UserText(line.error), font, kWarning);
         } else {
             Line(cell(2, y, kSummaryRow), leftAlign, Q(line.model), font, kInk);
             Line(cell(3, y, kSummaryRow), right, Q(line.angle), font, kInk);

@@ -50,6 +50,10 @@ private:
     double FooterTop() const;
 
     void Text(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& colour);
+    // Lines of at most `width` from `x, y` down, at most `maxLines` of them, the
+    // last cut with an ellipsis where more would follow; the height they take.
+    double Wrapped(double x, double y, double width, double lineHeight, const QString& text,
+                   const QFont& font, const QColor& colour, int maxLines = 3);
     // One line, cut with an ellipsis where it would leave its box.
     void Line(const QRectF& box, int flags, const QString& text, const QFont& font, const QColor& colour);
     void Rule(double y, double x, double width, const QColor& colour, double thickness);
