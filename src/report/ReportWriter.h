@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "ReplaceFile.h"
 
-// Replaces the file at `path` by one holding exactly `bytes`. The bytes go to a
-// new file in the same folder first, which is then renamed over `path`: a
-// failed write leaves an earlier file as it was, and a symbolic link at `path`
-// is replaced, never followed. False, with nothing left behind, on failure.
-bool WriteReportFile(const std::string& path, std::string_view bytes);
-
-// The same, with the reason for a failure in `error` (the system's wording).
-bool WriteReportFile(const std::string& path, std::string_view bytes, std::string& error);
+// kept for the schedule code until it moves
+inline bool WriteReportFile(const std::string& path, std::string_view bytes, std::string& error) {
+    return ReplaceFile(path, bytes, error);
+}

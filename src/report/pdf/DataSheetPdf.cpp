@@ -1,8 +1,8 @@
 #include "DataSheetPdf.h"
 
 #include "PrintableText.h"
+#include "ReplaceFile.h"
 #include "ReportGenerator.h"
-#include "ReportWriter.h"
 #include "SheetPainter.h"
 
 #include <QBuffer>
@@ -62,8 +62,7 @@ QString SheetTitle(const ReportModel& model) {
 
 void Write(const std::string& path, const QByteArray& bytes) {
     std::string why;
-    if (!WriteReportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                         why))
+    if (!ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), why))
         throw ReportError("Cannot create file " + PrintablePath(path) + ": " + why);
 }
 
