@@ -5,7 +5,6 @@
 #include "AdvisoryNotes.h"
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
-#include "DataSheetPdf.h"
 #include "DesignCase.h"
 #include "DesktopShell.h"
 #include "Entries.h"
@@ -13,6 +12,7 @@
 #include "FileNames.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
+#include "PdfModule.h"
 #include "QtFileDialogs.h"
 #include "ReportGenerator.h"
 #include "ReportModel.h"
@@ -29,6 +29,7 @@
 #include "ValveChart.h"
 #include "ValveChartWidget.h"
 #include "Version.h"
+#include "WritePdfFile.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -504,8 +505,9 @@ void TForm1::SavePdfClick() {
                                                         tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return;
-        WriteDataSheet(QFile::encodeName(path).toStdString(), BuildReportModel(*lastRun_, source),
-                       DefaultSheetPageSize());
+        WritePdfFile(
+            QFile::encodeName(path).toStdString(),
+            LinkedPdfModule().dataSheet(BuildReportModel(*lastRun_, source), DefaultSheetPageSize()));
     });
 }
 

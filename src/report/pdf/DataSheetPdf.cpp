@@ -1,9 +1,8 @@
 #include "DataSheetPdf.h"
 
-#include "PrintableText.h"
-#include "ReplaceFile.h"
 #include "ReportGenerator.h"
 #include "SheetPainter.h"
+#include "WritePdfFile.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -60,12 +59,6 @@ QString SheetTitle(const ReportModel& model) {
     return title;
 }
 
-void Write(const std::string& path, const QByteArray& bytes) {
-    std::string why;
-    if (!ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), why))
-        throw ReportError("Cannot create file " + PrintablePath(path) + ": " + why);
-}
-
 } // namespace
 
 QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size) {
@@ -98,9 +91,6 @@ QByteArray ScheduleDocumentPdf(const ScheduleDocument& document, SheetPageSize s
 }
 
 void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size) {
-    Write(path, DataSheetPdf(model, size));
-}
-
-void WriteScheduleDocument(const std::string& path, const ScheduleDocument& document, SheetPageSize size) {
-    Write(path, ScheduleDocumentPdf(document, size));
+    const QByteArray bytes = DataSheetPdf(model, size);
+    WritePdfFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

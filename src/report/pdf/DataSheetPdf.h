@@ -16,8 +16,5 @@ QByteArray ScheduleDocumentPdf(const ScheduleDocument& document, SheetPageSize s
 // Pages the summary of `lines` takes.
 int SummaryPageCount(std::size_t lines, SheetPageSize size);
 
-// Write the document as reports are written: a new file renamed over `path`.
-// Throw ReportError("Cannot create file <path>: <reason>"), leaving an
-// earlier file at `path` as it was.
+// kept for the schedule code until it moves: WritePdfFile(path, DataSheetPdf(model, size)).
 void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size);
-void WriteScheduleDocument(const std::string& path, const ScheduleDocument& document, SheetPageSize size);

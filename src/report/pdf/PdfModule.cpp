@@ -1,20 +1,12 @@
 #include "PdfModule.h"
 
-#include "DataSheetPdf.h"
+#include "WritePdfFile.h"
 
-#include <QGuiApplication>
-
-namespace {
-
-QCoreApplication* NewApplication(int& argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
+void PdfModule::writeDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size) const {
+    WritePdfFile(path, dataSheet(model, size));
 }
 
-} // namespace
-
-const PdfModule& LinkedPdfModule() {
-    static const PdfModule module{NewApplication, WriteDataSheet, WriteScheduleDocument};
-    return module;
+void PdfModule::writeScheduleDocument(const std::string& path, const ScheduleDocument& document,
+                                      SheetPageSize size) const {
+    WritePdfFile(path, scheduleDocument(document, size));
 }
