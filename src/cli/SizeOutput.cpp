@@ -74,7 +74,7 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
         return;
     }
     w.BeginObject();
-    const auto result = [&](const char* key, double base, const char* dimension) {
+    const auto result = [&](const char* key, double base, const EDimensions& dimension) {
         const EValue value = Shown(base, dimension, scheme);
         w.Key(key);
         w.BeginObject();
@@ -86,27 +86,27 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
         w.String(value.Unit() != nullptr ? value.Unit()->name : std::string());
         w.EndObject();
     };
-    result("actual_flow", run.actualFlow, "Flow");
-    result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
-    result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
-    result("angle", run.angle, "Angle");
+    result("actual_flow", run.actualFlow, dim::Flow);
+    result("actual_cold_pdrop", run.actualPDropCold, dim::Pressure);
+    result("actual_hot_pdrop", run.actualPDropHot, dim::Pressure);
+    result("angle", run.angle, dim::Angle);
     w.EndObject();
 }
 
 std::string FormatText(const SizeOutput& o) {
     const SizingRun& run = o.run;
     const bool sized = run.recommended != nullptr;
-    const auto shown = [&o, sized](double base, const char* dimension) {
+    const auto shown = [&o, sized](double base, const EDimensions& dimension) {
         return sized ? Shown(base, dimension, o.scheme).GetValUnits() : std::string("???");
     };
 
     std::string out;
     Table(out, {
                    {"Recommended valve", run.recommendedText},
-                   {"Actual flow", shown(run.actualFlow, "Flow")},
-                   {"Actual cold P drop", shown(run.actualPDropCold, "Pressure")},
-                   {"Actual hot P drop", shown(run.actualPDropHot, "Pressure")},
-                   {"Operating angle", shown(run.angle, "Angle")},
+                   {"Actual flow", shown(run.actualFlow, dim::Flow)},
+                   {"Actual cold P drop", shown(run.actualPDropCold, dim::Pressure)},
+                   {"Actual hot P drop", shown(run.actualPDropHot, dim::Pressure)},
+                   {"Operating angle", shown(run.angle, dim::Angle)},
                    {"Models tried", std::to_string(run.modelsTried)},
                });
     out += "\n";
@@ -120,13 +120,13 @@ std::string FormatText(const SizeOutput& o) {
             return numbertext::Format(v.GetRawVal(), 2) + " (" +
                    numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
         };
-        rows.push_back({kCaseKeys[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
-                        Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
-                        Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
-                        unitless(p.coldKv), Shown(p.angle.GetRawVal(), "Angle", o.scheme).GetValUnits(),
-                        shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), "Flow"),
-                        shown(p.coldPDrop.GetRawVal(), "Pressure"),
-                        shown(p.hotPDrop.GetRawVal(), "Pressure")});
+        rows.push_back(
+            {kCaseKeys[j], Shown(p.outletTemp.GetRawVal(), dim::Temperature, o.scheme).GetValUnits(),
+             Shown(p.hotFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(),
+             Shown(p.coldFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(), unitless(p.hotKv),
+             unitless(p.coldKv), Shown(p.angle.GetRawVal(), dim::Angle, o.scheme).GetValUnits(),
+             shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), dim::Flow),
+             shown(p.coldPDrop.GetRawVal(), dim::Pressure), shown(p.hotPDrop.GetRawVal(), dim::Pressure)});
     }
     Table(out, rows);
     out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";

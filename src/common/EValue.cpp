@@ -49,10 +49,6 @@ std::size_t EValue::LiveCount() {
     return count;
 }
 
-void EValue::SetValueType(std::string_view dimensionName) {
-    dimensions_ = EDimensions(dimensionName);
-}
-
 bool EValue::SetRawVal(double baseValue) {
     if (std::isnan(baseValue) || baseValue < min_ || baseValue > max_)
         return true;
@@ -127,15 +123,39 @@ bool CommitText(EValue& value, std::string_view text) {
     return number.has_value();
 }
 
-EValue Shown(double base, std::string_view dimension, const unitscheme& scheme) {
+EValue Shown(double base, const EDimensions& dimension, const unitscheme& scheme) {
     EValue value(base);
     value.SetValueType(dimension);
     value.SetUnitScheme(scheme);
     return value;
 }
 
-std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme) {
+std::string FigureText(double base, const EDimensions& dimension, const unitscheme& scheme) {
     return Shown(base, dimension, scheme).GetValUnits();
+}
+
+namespace {
+
+EDimensions DimensionNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, EDimensions> kNamed[] = {{"Temperature", dim::Temperature},
+                                                                          {"Flow", dim::Flow},
+                                                                          {"Pressure", dim::Pressure},
+                                                                          {"Angle", dim::Angle}};
+    for (const auto& [named, dimension] : kNamed) {
+        if (name == named)
+            return dimension;
+    }
+    return EDimensions();
+}
+
+} // namespace
+
+EValue Shown(double base, std::string_view dimensionName, const unitscheme& scheme) {
+    return Shown(base, DimensionNamed(dimensionName), scheme);
+}
+
+std::string FigureText(double base, std::string_view dimensionName, const unitscheme& scheme) {
+    return FigureText(base, DimensionNamed(dimensionName), scheme);
 }
 
 std::string FormatUnitLabel(const EValue& value, bool showRange) {

@@ -174,7 +174,7 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) 
     t.xMin = kTravelStart;
     t.xMax = kTravelEnd;
     EValue shown;
-    shown.SetValueType("Temperature");
+    shown.SetValueType(dim::Temperature);
     shown.SetUnitScheme(scheme);
     f.temperatureUnit = shown.Unit() != nullptr ? shown.Unit()->name : std::string();
     const auto display = [&shown](double kelvin) {
