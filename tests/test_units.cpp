@@ -215,8 +215,8 @@ void TestUnits::schemeContents() {
     QFETCH(QString, us);
     QCOMPARE(QString::fromStdString(MetricScheme().Find(dimension)->name), metric);
     QCOMPARE(QString::fromStdString(USScheme().Find(dimension)->name), us);
-    QCOMPARE(MetricScheme().Size(), std::size_t(5));
-    QCOMPARE(USScheme().Size(), std::size_t(5));
+    QCOMPARE(MetricScheme().UnitCount(), std::size_t(5));
+    QCOMPARE(USScheme().UnitCount(), std::size_t(5));
     // One shared unit each for angles and percentages; m³/h is in no scheme.
     QCOMPARE(MetricScheme().Find(dim::Angle), USScheme().Find(dim::Angle));
     QCOMPARE(MetricScheme().Find(dim::Percent), USScheme().Find(dim::Percent));

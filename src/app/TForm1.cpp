@@ -405,9 +405,9 @@ ReportSource TForm1::WindowReportSource() const {
     static_assert(std::size(company) == kCompanyCount);
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         source.company[i] = company[i]->text().toStdString();
-    const auto shown = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
-    source.hot = {shown(Entry::HotTemp), shown(Entry::HotPressure), shown(Entry::HotDrop)};
-    source.cold = {shown(Entry::ColdTemp), shown(Entry::ColdPressure), shown(Entry::ColdDrop)};
+    const auto fieldText = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
+    source.hot = {fieldText(Entry::HotTemp), fieldText(Entry::HotPressure), fieldText(Entry::HotDrop)};
+    source.cold = {fieldText(Entry::ColdTemp), fieldText(Entry::ColdPressure), fieldText(Entry::ColdDrop)};
     source.schemeName = ui_->cbUnits->currentText().toStdString();
     source.recommended = ui_->tbRecommendedValve->text().toStdString();
     return source;

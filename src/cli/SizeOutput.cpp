@@ -75,7 +75,7 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
     }
     w.BeginObject();
     const auto result = [&](const char* key, double base, const EDimensions& dimension) {
-        const EValue value = Shown(base, dimension, scheme);
+        const EValue value = ValueInScheme(base, dimension, scheme);
         w.Key(key);
         w.BeginObject();
         w.Key("base");
@@ -96,17 +96,17 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
 std::string FormatText(const SizeOutput& o) {
     const SizingRun& run = o.run;
     const bool sized = run.recommended != nullptr;
-    const auto shown = [&o, sized](double base, const EDimensions& dimension) {
-        return sized ? Shown(base, dimension, o.scheme).GetValUnits() : std::string("???");
+    const auto figureIfSized = [&o, sized](double base, const EDimensions& dimension) {
+        return sized ? ValueInScheme(base, dimension, o.scheme).GetValUnits() : std::string("???");
     };
 
     std::string out;
     Table(out, {
                    {"Recommended valve", run.recommendedText},
-                   {"Actual flow", shown(run.actualFlow, dim::Flow)},
-                   {"Actual cold P drop", shown(run.actualPDropCold, dim::Pressure)},
-                   {"Actual hot P drop", shown(run.actualPDropHot, dim::Pressure)},
-                   {"Operating angle", shown(run.angle, dim::Angle)},
+                   {"Actual flow", figureIfSized(run.actualFlow, dim::Flow)},
+                   {"Actual cold P drop", figureIfSized(run.actualPDropCold, dim::Pressure)},
+                   {"Actual hot P drop", figureIfSized(run.actualPDropHot, dim::Pressure)},
+                   {"Operating angle", figureIfSized(run.angle, dim::Angle)},
                    {"Models tried", std::to_string(run.modelsTried)},
                });
     out += "\n";
@@ -121,12 +121,13 @@ std::string FormatText(const SizeOutput& o) {
                    numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
         };
         rows.push_back(
-            {kCaseKeys[j], Shown(p.outletTemp.GetRawVal(), dim::Temperature, o.scheme).GetValUnits(),
-             Shown(p.hotFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(),
-             Shown(p.coldFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(), unitless(p.hotKv),
-             unitless(p.coldKv), Shown(p.angle.GetRawVal(), dim::Angle, o.scheme).GetValUnits(),
-             shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), dim::Flow),
-             shown(p.coldPDrop.GetRawVal(), dim::Pressure), shown(p.hotPDrop.GetRawVal(), dim::Pressure)});
+            {kCaseKeys[j], ValueInScheme(p.outletTemp.GetRawVal(), dim::Temperature, o.scheme).GetValUnits(),
+             ValueInScheme(p.hotFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(),
+             ValueInScheme(p.coldFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(), unitless(p.hotKv),
+             unitless(p.coldKv), ValueInScheme(p.angle.GetRawVal(), dim::Angle, o.scheme).GetValUnits(),
+             figureIfSized((p.actualColdFlow + p.actualHotFlow).GetRawVal(), dim::Flow),
+             figureIfSized(p.coldPDrop.GetRawVal(), dim::Pressure),
+             figureIfSized(p.hotPDrop.GetRawVal(), dim::Pressure)});
     }
     Table(out, rows);
     out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";

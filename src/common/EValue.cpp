@@ -123,7 +123,7 @@ bool CommitText(EValue& value, std::string_view text) {
     return number.has_value();
 }
 
-EValue Shown(double base, const EDimensions& dimension, const unitscheme& scheme) {
+EValue ValueInScheme(double base, const EDimensions& dimension, const unitscheme& scheme) {
     EValue value(base);
     value.SetValueType(dimension);
     value.SetUnitScheme(scheme);
@@ -131,7 +131,7 @@ EValue Shown(double base, const EDimensions& dimension, const unitscheme& scheme
 }
 
 std::string FigureText(double base, const EDimensions& dimension, const unitscheme& scheme) {
-    return Shown(base, dimension, scheme).GetValUnits();
+    return ValueInScheme(base, dimension, scheme).GetValUnits();
 }
 
 namespace {
@@ -151,7 +151,7 @@ EDimensions DimensionNamed(std::string_view name) {
 } // namespace
 
 EValue Shown(double base, std::string_view dimensionName, const unitscheme& scheme) {
-    return Shown(base, DimensionNamed(dimensionName), scheme);
+    return ValueInScheme(base, DimensionNamed(dimensionName), scheme);
 }
 
 std::string FigureText(double base, std::string_view dimensionName, const unitscheme& scheme) {

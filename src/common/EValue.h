@@ -86,13 +86,14 @@ bool CommitText(EValue& value, std::string_view text);
 // when the range is shown, else the unit's name; empty when there is no unit.
 std::string FormatUnitLabel(const EValue& value, bool showRange);
 
-// A base-unit number of the dimension, shown in the scheme's unit for it.
-EValue Shown(double base, const EDimensions& dimension, const unitscheme& scheme);
+// A base-unit number of the dimension, in the scheme's unit for it.
+EValue ValueInScheme(double base, const EDimensions& dimension, const unitscheme& scheme);
 // The same as text with its unit: "134.00 lpm".
 std::string FigureText(double base, const EDimensions& dimension, const unitscheme& scheme);
 
-// kept for the schedule code until it moves: the dimension by its name
-// ("Temperature", "Flow", "Pressure", "Angle"; any other is dimensionless).
+// kept for the schedule code until it moves: ValueInScheme (under its old
+// name) and FigureText with the dimension by its name ("Temperature", "Flow",
+// "Pressure", "Angle"; any other is dimensionless).
 EValue Shown(double base, std::string_view dimensionName, const unitscheme& scheme);
 std::string FigureText(double base, std::string_view dimensionName, const unitscheme& scheme);
 

@@ -197,7 +197,7 @@ char* FormatTwoDecimalsFast(double value, std::string_view separator, char (&buf
 
 } // namespace
 
-std::optional<double> ShownValue(double value) {
+std::optional<double> TwoDecimalValue(double value) {
     if (const auto r = RoundTwoDecimalsFast(value)) {
         static constexpr double kScale[] = {1.0, 10.0, 100.0};
         const double shown = static_cast<double>(r->kept) / kScale[r->shownDecimals];

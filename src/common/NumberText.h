@@ -23,7 +23,7 @@ std::string FormatBy18Digits(double value, int decimals, std::string_view separa
 // What the two-decimal text of `value` reads back as: the number a field holds
 // once it has shown `value` and is read again. None for a text that is no
 // number ("INF", "NAN").
-std::optional<double> ShownValue(double value);
+std::optional<double> TwoDecimalValue(double value);
 
 // Reads a number the way a field commits its text: optional blanks around an
 // optional sign, digits with at most one decimal separator, an optional

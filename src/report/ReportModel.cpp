@@ -10,7 +10,7 @@ namespace {
 
 // Each value is made afresh from the point, so the report shows the scheme
 // selected now whatever unit the point's own values were last given.
-std::string Shown(EValue value, const EDimensions& dimension, std::string_view schemeName) {
+std::string ReportFigure(EValue value, const EDimensions& dimension, std::string_view schemeName) {
     value.SetValueType(dimension);
     value.SetUnitScheme(schemeName);
     return value.GetValUnits();
@@ -22,12 +22,12 @@ std::string KvText(double kv) {
 
 ReportCase CaseTexts(const ApplicationPoint& point, std::string_view schemeName) {
     ReportCase c;
-    c.outletTemp = Shown(point.outletTemp, dim::Temperature, schemeName);
+    c.outletTemp = ReportFigure(point.outletTemp, dim::Temperature, schemeName);
     // Built from the displayed number, not copied: it starts with no unit.
-    c.angle = Shown(EValue(point.angle.GetVal()), dim::Angle, schemeName);
-    c.flow = Shown(point.actualColdFlow + point.actualHotFlow, dim::Flow, schemeName);
-    c.coldPDrop = Shown(point.coldPDrop, dim::Pressure, schemeName);
-    c.hotPDrop = Shown(point.hotPDrop, dim::Pressure, schemeName);
+    c.angle = ReportFigure(EValue(point.angle.GetVal()), dim::Angle, schemeName);
+    c.flow = ReportFigure(point.actualColdFlow + point.actualHotFlow, dim::Flow, schemeName);
+    c.coldPDrop = ReportFigure(point.coldPDrop, dim::Pressure, schemeName);
+    c.hotPDrop = ReportFigure(point.hotPDrop, dim::Pressure, schemeName);
     c.hotKv = KvText(point.hotKv.GetRawVal());
     c.hotCv = KvText(KvToCv(point.hotKv.GetRawVal()));
     c.coldKv = KvText(point.coldKv.GetRawVal());

@@ -63,7 +63,7 @@ std::string SigmaText(double sigma) {
     for (const double threshold : {kFlashingSigma, kCavitationSigma}) {
         // Just under a threshold, rounding would reach it; the cut digits give
         // the hundredth below, whatever lay beyond.
-        if (sigma < threshold && numbertext::ShownValue(sigma) == threshold)
+        if (sigma < threshold && numbertext::TwoDecimalValue(sigma) == threshold)
             return numbertext::Format(threshold - 0.01, 2);
     }
     return numbertext::Format(sigma, 2);
