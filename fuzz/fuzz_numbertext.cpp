@@ -2,7 +2,7 @@
 // library's reading of the same number, which rounds correctly at any length
 // and exponent. The number read, and the doubles next to it, are then shown
 // with two decimals: the quick way must write what the 18-digit definition
-// writes, and ShownValue must read back what that text reads back as.
+// writes, and TwoDecimalValue must read back what that text reads back as.
 
 #include "NumberText.h"
 
@@ -83,11 +83,11 @@ void CheckShown(double value, std::string_view text, std::string_view separator)
     const std::optional<std::string> quick = numbertext::FormatTwoDecimalsQuick(value, separator);
     if (quick && *quick != definition)
         Fail("the quick format differs from FormatBy18Digits", text, separator);
-    const std::optional<double> shown = numbertext::ShownValue(value);
+    const std::optional<double> shown = numbertext::TwoDecimalValue(value);
     const std::optional<double> readBack =
         numbertext::Parse(numbertext::FormatBy18Digits(value, 2, "."), ".");
     if (shown.has_value() != readBack.has_value() || (shown && !SameBits(*shown, *readBack)))
-        Fail("ShownValue differs from the text read back", text, separator);
+        Fail("TwoDecimalValue differs from the text read back", text, separator);
 }
 
 void Check(std::string_view text, std::string_view separator) {

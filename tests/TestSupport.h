@@ -32,19 +32,25 @@ struct CliOutcome {
     QByteArray err;
 };
 
-#ifdef TERVEX_SIZE_EXE
-inline CliOutcome RunTervexSize(const QStringList& arguments,
-                                const QString& locale = QStringLiteral("C.UTF-8")) {
+// A run of `program`, a copy of tervex-size, say.
+inline CliOutcome RunProgram(const QString& program, const QStringList& arguments,
+                             const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TERVEX_SIZE_EXE), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
         return {-1, {}, "tervex-size did not finish normally: " + process.errorString().toUtf8()};
     }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+#ifdef TERVEX_SIZE_EXE
+inline CliOutcome RunTervexSize(const QStringList& arguments,
+                                const QString& locale = QStringLiteral("C.UTF-8")) {
+    return RunProgram(QStringLiteral(TERVEX_SIZE_EXE), arguments, locale);
 }
 #endif
 

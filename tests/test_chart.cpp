@@ -18,7 +18,7 @@ private slots:
 
 namespace {
 
-std::unique_ptr<SizingRun> Size(const SizingInputs& in) {
+std::unique_ptr<SizingRun> SizedRun(const SizingInputs& in) {
     std::vector<std::string> listing;
     return SizeValve(in, listing);
 }
@@ -26,7 +26,7 @@ std::unique_ptr<SizingRun> Size(const SizingInputs& in) {
 } // namespace
 
 void TestChart::chartOfTheDefaultCase() {
-    const auto run = Size(SizingInputs{});
+    const auto run = SizedRun(SizingInputs{});
     const ValveChart chart = BuildValveChart(*run);
     QCOMPARE(chart.model, run->recommended);
     QVERIFY(chart.recommended);
@@ -52,7 +52,7 @@ void TestChart::chartOfTheDefaultCase() {
 void TestChart::chartWithoutRecommendation() {
     SizingInputs in;
     in.outletFlow = 500;
-    const auto run = Size(in);
+    const auto run = SizedRun(in);
     const ValveChart chart = BuildValveChart(*run);
     QVERIFY(!chart.recommended);
     QCOMPARE(QString::fromStdString(chart.model->name), QStringLiteral("Brenlow Tervex TX20"));
@@ -63,7 +63,7 @@ void TestChart::deliveredTemperatureHitsTheCases() {
     // With equal drops on both ports the valve delivers each required outlet
     // temperature close to that case's operating angle: the search stops at the
     // first 0.01° step past the exact mix.
-    const auto run = Size(SizingInputs{});
+    const auto run = SizedRun(SizingInputs{});
     const ValveChart chart = BuildValveChart(*run);
     QCOMPARE(chart.deliveredTemp.front(), 293.0);
     QCOMPARE(chart.deliveredTemp.back(), 353.0);
@@ -116,7 +116,7 @@ void TestChart::notes() {
     in.outletTempSpec = outletSpec;
     in.outletTempMin = outletMin;
     QStringList actual;
-    for (const std::string& note : OperatingNotes(*Size(in)))
+    for (const std::string& note : OperatingNotes(*SizedRun(in)))
         actual << QString::fromStdString(note);
     QCOMPARE(actual, expected);
 }

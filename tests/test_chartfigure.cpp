@@ -15,7 +15,7 @@ private slots:
 
 namespace {
 
-std::unique_ptr<SizingRun> Size(double flow) {
+std::unique_ptr<SizingRun> SizedRun(double flow) {
     SizingInputs in;
     in.outletFlow = flow;
     std::vector<std::string> listing;
@@ -47,7 +47,7 @@ void TestChartFigure::svgIsWellFormed() {
     QFETCH(double, flow);
     QFETCH(bool, us);
     QFETCH(QStringList, texts);
-    const auto run = Size(flow);
+    const auto run = SizedRun(flow);
     ChartFigure figure = LayoutValveChart(BuildValveChart(*run), us ? USScheme() : MetricScheme());
     AppendNotes(figure, OperatingNotes(*run, NoteStyle::Brief));
     const std::string svg = RenderSvg(figure);
@@ -68,7 +68,7 @@ void TestChartFigure::svgIsWellFormed() {
 }
 
 void TestChartFigure::plotsMapTheirValues() {
-    const auto run = Size(6.0);
+    const auto run = SizedRun(6.0);
     const ChartFigure f = LayoutValveChart(BuildValveChart(*run), MetricScheme());
     QCOMPARE(f.kvPlot.X(90.0), f.kvPlot.left);
     QCOMPARE(f.kvPlot.X(230.0), f.kvPlot.left + f.kvPlot.width);

@@ -32,7 +32,7 @@ private slots:
 
 namespace {
 
-// What ShownValue is defined as: the two-decimal text, by way of the 18-digit
+// What TwoDecimalValue is defined as: the two-decimal text, by way of the 18-digit
 // expansion, read back.
 std::optional<double> ShownByDefinition(double value) {
     return numbertext::Parse(numbertext::FormatBy18Digits(value, 2, "."), ".");
@@ -319,11 +319,11 @@ void TestNumberText::shownValueIsTheTextReadBack_data() {
         QTest::newRow(row.name) << row.value;
 }
 
-// ShownValue reads the rounding off without writing the text where it can; it
+// TwoDecimalValue reads the rounding off without writing the text where it can; it
 // must give what the text itself reads back as.
 void TestNumberText::shownValueIsTheTextReadBack() {
     QFETCH(double, value);
-    QCOMPARE(Shown(numbertext::ShownValue(value)), Shown(ShownByDefinition(value)));
+    QCOMPARE(Shown(numbertext::TwoDecimalValue(value)), Shown(ShownByDefinition(value)));
 }
 
 // The same over figures of every size, and over the halves where rounding turns.
@@ -339,10 +339,10 @@ void TestNumberText::shownValueOverRandomFigures() {
         for (int n = ulps(random); n != 0; n += n < 0 ? 1 : -1)
             near = std::nextafter(near, n < 0 ? -HUGE_VAL : HUGE_VAL);
         for (const double v : {any, near}) {
-            if (Shown(numbertext::ShownValue(v)) != Shown(ShownByDefinition(v)))
+            if (Shown(numbertext::TwoDecimalValue(v)) != Shown(ShownByDefinition(v)))
                 QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
                                      .arg(v, 0, 'g', 17)
-                                     .arg(Shown(numbertext::ShownValue(v)), Shown(ShownByDefinition(v)))));
+                                     .arg(Shown(numbertext::TwoDecimalValue(v)), Shown(ShownByDefinition(v)))));
         }
     }
 }

@@ -2,10 +2,12 @@
 // model's texts as text, fonts embedded, the chart as vectors, the pages.
 #include "DataSheetPdf.h"
 #include "DesignCase.h"
+#include "PdfModule.h"
 #include "PdfTools.h"
 #include "ReportGenerator.h"
 #include "SizeCase.h"
 #include "UnitScheme.h"
+#include "WritePdfFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +90,8 @@ void TestPdf::dataSheet() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    WriteDataSheet(QFile::encodeName(path).toStdString(), model, static_cast<SheetPageSize>(pageSize));
+    WritePdfFile(QFile::encodeName(path).toStdString(),
+                 LinkedPdfModule().dataSheet(model, static_cast<SheetPageSize>(pageSize)));
 
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(PdfInfo(path, QStringLiteral("Page size")), paper);
@@ -166,7 +169,7 @@ void TestPdf::scheduleDocument() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.pdf"));
-    WriteScheduleDocument(QFile::encodeName(path).toStdString(), document, size);
+    WritePdfFile(QFile::encodeName(path).toStdString(), LinkedPdfModule().scheduleDocument(document, size));
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QString::number(summaryPages + sheets));
     QCOMPARE(drawn.size(), static_cast<std::size_t>(sheets));
     QCOMPARE(PdfImageCount(path), std::optional<int>(0));
@@ -215,7 +218,7 @@ void TestPdf::failedWriteSaysWhy() {
 
     const std::string path = QFile::encodeName(dir.filePath(target)).toStdString();
     try {
-        WriteDataSheet(path, SizeAndModel("metric", {}).model, SheetPageSize::A4);
+        WritePdfFile(path, LinkedPdfModule().dataSheet(SizeAndModel("metric", {}).model, SheetPageSize::A4));
         QFAIL("the write succeeded");
     } catch (const ReportError& error) {
         QCOMPARE(QString::fromUtf8(error.what()),

@@ -1,5 +1,6 @@
 // tervex-size --pdf, --pdf-dir and --page-size: the data sheet shows the very
 // texts of the HTML report, and nothing is written when there is nothing to show.
+#include "PdfModule.h"
 #include "PdfTools.h"
 #include "PlaceholderList.h"
 #include "SizingEngine.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,8 @@ private slots:
     void scheduleDocument();
     void scheduleFolder();
     void plainSizingLoadsNoGui();
+    void moduleRefused_data();
+    void moduleRefused();
 };
 
 void TestPdfCli::sheetShowsTheReportsTexts_data() {
@@ -268,6 +272,48 @@ void TestPdfCli::plainSizingLoadsNoGui() {
     QVERIFY(libraries.has_value());
     QVERIFY(libraries->contains(QStringLiteral("libQt6Core")));
     QVERIFY2(!libraries->contains(QStringLiteral("libQt6Gui")), qPrintable(*libraries));
+}
+
+void TestPdfCli::moduleRefused_data() {
+    QTest::addColumn<QString>("module"); // put beside the copy of the program; empty: none
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << ""
+                             << "no module at @DIR@/plugins/tervex-pdf.so";
+    QTest::newRow("from an older build")
+        << OLDER_PDF_MODULE
+        << QStringLiteral("@DIR@/plugins/tervex-pdf.so: built for another version of the program "
+                          "(interface 1, this one needs %1)")
+               .arg(kPdfModuleAbiVersion);
+}
+
+// A copy of the program whose module is missing or stale says so in one
+// line, naming the file it looked for, and writes nothing; plain sizing
+// still works.
+void TestPdfCli::moduleRefused() {
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("tervex-size"));
+    QVERIFY(QFile::copy(QStringLiteral(TERVEX_SIZE_EXE), program));
+    if (!module.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("plugins")));
+        QVERIFY(QFile::copy(module, dir.filePath(QStringLiteral("plugins/tervex-pdf.so"))));
+    }
+    reason.replace(QStringLiteral("@DIR@"), QFileInfo(dir.path()).canonicalFilePath());
+
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const CliOutcome r = RunProgram(program, {QStringLiteral("--pdf"), pdf});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.err),
+             QStringLiteral("tervex-size: cannot draw PDF files: ") + reason + u'\n');
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY(!QFile::exists(pdf));
+
+    const CliOutcome json = RunProgram(program, {QStringLiteral("--json"), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(json.exitCode, 1);
+    QVERIFY(json.out.startsWith("{\"error\": \"cannot draw PDF files: "));
+
+    QCOMPARE(RunProgram(program, {QStringLiteral("--flow"), QStringLiteral("500")}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPdfCli)

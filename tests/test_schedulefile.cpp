@@ -38,7 +38,7 @@ QStringList Cells(const ScheduleRow& row) {
 
 // What the window lists of a valve, in the form of tervex-size's result columns.
 QStringList Listed(const ValveResult& r) {
-    const auto figure = [&r](double base, const char* dimension) {
+    const auto figure = [&r](double base, const EDimensions& dimension) {
         return r.ModelFound() ? QString::fromStdString(FigureText(base, dimension, *r.scheme)) : QString();
     };
     QString notes;
@@ -46,8 +46,8 @@ QStringList Listed(const ValveResult& r) {
         notes += (notes.isEmpty() ? "" : " ") + QString::fromStdString(note);
     return {QString::fromLatin1(SchemeKey(*r.scheme)),
             QString::fromStdString(r.Recommended()),
-            figure(r.ActualFlow(), "Flow"),
-            figure(r.Angle(), "Angle"),
+            figure(r.ActualFlow(), dim::Flow),
+            figure(r.Angle(), dim::Angle),
             notes,
             QString::fromStdString(r.error)};
 }

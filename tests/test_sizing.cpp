@@ -234,7 +234,7 @@ void TestSizing::workedExample() {
     // The points carry dimensions but no display unit.
     QCOMPARE(p[1].outletTemp.Unit(), nullptr);
     QVERIFY(p[1].hotKv.Dimensions().IsDimensionless());
-    QCOMPARE(p[1].angle.Dimensions(), EDimensions("Angle"));
+    QCOMPARE(p[1].angle.Dimensions(), dim::Angle);
 }
 
 void TestSizing::selection_data() {

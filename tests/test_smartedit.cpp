@@ -9,11 +9,14 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(EDimensions)
+
 namespace {
 
 // A field as the window sets one up: dimension and metric unit first, then its
 // value, then the range in metric display units.
-std::unique_ptr<TSmartEdit> MakeField(const char* dimension, double min, double max, const QString& text) {
+std::unique_ptr<TSmartEdit> MakeField(const EDimensions& dimension, double min, double max,
+                                      const QString& text) {
     auto field = std::make_unique<TSmartEdit>();
     field->SetValueType(dimension);
     field->SetUnitScheme(MetricScheme());
@@ -29,13 +32,13 @@ struct Page {
     Page() {
         const struct {
             const char* key;
-            const char* dimension;
+            EDimensions dimension;
             const char* text;
-        } design[] = {{"pressure", "Pressure", "4"},
-                      {"temperature", "Temperature", "80"},
-                      {"flow", "Flow", "100"},
-                      {"percent", "Percent", "35.0"},
-                      {"result", "Flow", "???"}};
+        } design[] = {{"pressure", dim::Pressure, "4"},
+                      {"temperature", dim::Temperature, "80"},
+                      {"flow", dim::Flow, "100"},
+                      {"percent", dim::Percent, "35.0"},
+                      {"result", dim::Flow, "???"}};
         for (std::size_t i = 0; i < std::size(design); ++i) {
             fields[i].setText(QString::fromUtf8(design[i].text));
             fields[i].SetValueType(design[i].dimension);
@@ -90,58 +93,58 @@ private slots:
 };
 
 void TestSmartEdit::commitOnRead_data() {
-    QTest::addColumn<QString>("dimension");
+    QTest::addColumn<EDimensions>("dimension");
     QTest::addColumn<double>("max");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("expectedRaw");
     QTest::addColumn<QString>("expectedText");
 
-    QTest::newRow("accepted, shown in field format") << "Pressure" << 16.0 << "4"
+    QTest::newRow("accepted, shown in field format") << dim::Pressure << 16.0 << "4"
                                                      << "5" << 5.0 << "5.00";
-    QTest::newRow("upper bound is inside") << "Pressure" << 16.0 << "4"
+    QTest::newRow("upper bound is inside") << dim::Pressure << 16.0 << "4"
                                            << "16" << 16.0 << "16.00";
-    QTest::newRow("above range") << "Pressure" << 16.0 << "4"
+    QTest::newRow("above range") << dim::Pressure << 16.0 << "4"
                                  << "17" << 4.0 << "4.00";
-    QTest::newRow("below range") << "Pressure" << 16.0 << "4"
+    QTest::newRow("below range") << dim::Pressure << 16.0 << "4"
                                  << "-1" << 4.0 << "4.00";
-    QTest::newRow("letters") << "Pressure" << 16.0 << "4"
+    QTest::newRow("letters") << dim::Pressure << 16.0 << "4"
                              << "abc" << 4.0 << "4.00";
-    QTest::newRow("empty") << "Pressure" << 16.0 << "4"
+    QTest::newRow("empty") << dim::Pressure << 16.0 << "4"
                            << "" << 4.0 << "4.00";
-    QTest::newRow("placeholder") << "Pressure" << 16.0 << "4"
+    QTest::newRow("placeholder") << dim::Pressure << 16.0 << "4"
                                  << "???" << 4.0 << "4.00";
-    QTest::newRow("wrong decimal separator") << "Pressure" << 16.0 << "4"
+    QTest::newRow("wrong decimal separator") << dim::Pressure << 16.0 << "4"
                                              << "1,5" << 4.0 << "4.00";
-    QTest::newRow("beyond a double") << "Pressure" << 16.0 << "4"
+    QTest::newRow("beyond a double") << dim::Pressure << 16.0 << "4"
                                      << "1e400" << 4.0 << "4.00";
-    QTest::newRow("twenty-digit exponent") << "Pressure" << 16.0 << "4"
+    QTest::newRow("twenty-digit exponent") << dim::Pressure << 16.0 << "4"
                                            << "1e99999999999999999999" << 4.0 << "4.00";
-    QTest::newRow("exponent") << "Pressure" << 16.0 << "4"
+    QTest::newRow("exponent") << dim::Pressure << 16.0 << "4"
                               << "1e1" << 10.0 << "10.00";
-    QTest::newRow("blanks around") << "Pressure" << 16.0 << "4"
+    QTest::newRow("blanks around") << dim::Pressure << 16.0 << "4"
                                    << " 5 " << 5.0 << "5.00";
-    QTest::newRow("percent is a fraction") << "Percent" << 100.0 << "35.0"
+    QTest::newRow("percent is a fraction") << dim::Percent << 100.0 << "35.0"
                                            << "2.5" << 0.025 << "2.50";
-    QTest::newRow("flow at its maximum") << "Flow" << 9000.0 << "100"
+    QTest::newRow("flow at its maximum") << dim::Flow << 9000.0 << "100"
                                          << "9000" << 540.0 << "9000.00";
-    QTest::newRow("flow above its maximum") << "Flow" << 9000.0 << "100"
+    QTest::newRow("flow above its maximum") << dim::Flow << 9000.0 << "100"
                                             << "9001" << 6.0 << "100.00";
-    QTest::newRow("temperature at 100 °C") << "Temperature" << 100.0 << "80"
+    QTest::newRow("temperature at 100 °C") << dim::Temperature << 100.0 << "80"
                                            << "100" << 373.0 << "100.00";
-    QTest::newRow("temperature above 100 °C") << "Temperature" << 100.0 << "80"
+    QTest::newRow("temperature above 100 °C") << dim::Temperature << 100.0 << "80"
                                               << "101" << 353.0 << "80.00";
 }
 
 void TestSmartEdit::commitOnRead() {
-    QFETCH(QString, dimension);
+    QFETCH(EDimensions, dimension);
     QFETCH(double, max);
     QFETCH(QString, stored);
     QFETCH(QString, typed);
     QFETCH(double, expectedRaw);
     QFETCH(QString, expectedText);
 
-    auto field = MakeField(dimension.toUtf8().constData(), 0, max, stored);
+    auto field = MakeField(dimension, 0, max, stored);
     field->clear();
     QTest::keyClicks(field.get(), typed);
     QCOMPARE(field->text(), typed); // nothing happens while typing
@@ -151,7 +154,7 @@ void TestSmartEdit::commitOnRead() {
 }
 
 void TestSmartEdit::resultOutsideRangeKeepsPreviousValue() {
-    auto field = MakeField("Pressure", 0, 15, QStringLiteral("???"));
+    auto field = MakeField(dim::Pressure, 0, 15, QStringLiteral("???"));
     field->SetRawVal(16);
     QCOMPARE(field->text(), QStringLiteral("0.00")); // never held a value
     field->SetRawVal(1.4);
@@ -161,7 +164,7 @@ void TestSmartEdit::resultOutsideRangeKeepsPreviousValue() {
 }
 
 void TestSmartEdit::shownResultBypassesRangeOnce() {
-    auto field = MakeField("Pressure", 0, 15, QStringLiteral("???"));
+    auto field = MakeField(dim::Pressure, 0, 15, QStringLiteral("???"));
     field->SetUnitScheme(USScheme());
 
     field->ShowRawVal(16);
@@ -177,35 +180,35 @@ void TestSmartEdit::shownResultBypassesRangeOnce() {
 }
 
 void TestSmartEdit::labels_data() {
-    QTest::addColumn<QString>("dimension");
+    QTest::addColumn<EDimensions>("dimension");
     QTest::addColumn<double>("max");
     QTest::addColumn<bool>("showRange");
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("pressure, metric") << "Pressure" << 16.0 << true << "Metric"
+    QTest::newRow("pressure, metric") << dim::Pressure << 16.0 << true << "Metric"
                                       << "[0 ... 16] bar";
-    QTest::newRow("pressure, U.S.") << "Pressure" << 16.0 << true << "U.S."
+    QTest::newRow("pressure, U.S.") << dim::Pressure << 16.0 << true << "U.S."
                                     << "[0 ... 232] psi";
-    QTest::newRow("temperature, U.S.") << "Temperature" << 100.0 << true << "U.S."
+    QTest::newRow("temperature, U.S.") << dim::Temperature << 100.0 << true << "U.S."
                                        << "[32 ... 212] °F";
-    QTest::newRow("percent") << "Percent" << 100.0 << true << "U.S."
+    QTest::newRow("percent") << dim::Percent << 100.0 << true << "U.S."
                              << "[0 ... 100] %";
-    QTest::newRow("flow without range") << "Flow" << 10000.0 << false << "Metric"
+    QTest::newRow("flow without range") << dim::Flow << 10000.0 << false << "Metric"
                                         << "lpm";
-    QTest::newRow("angle without range") << "Angle" << 360.0 << false << "U.S."
+    QTest::newRow("angle without range") << dim::Angle << 360.0 << false << "U.S."
                                          << "°";
 }
 
 void TestSmartEdit::labels() {
-    QFETCH(QString, dimension);
+    QFETCH(EDimensions, dimension);
     QFETCH(double, max);
     QFETCH(bool, showRange);
     QFETCH(QString, scheme);
     QFETCH(QString, expected);
 
     QLabel label;
-    auto field = MakeField(dimension.toUtf8().constData(), 0, max, QStringLiteral("1"));
+    auto field = MakeField(dimension, 0, max, QStringLiteral("1"));
     field->SetLabel(&label);
     if (showRange)
         field->ShowValueRange();
@@ -217,7 +220,7 @@ void TestSmartEdit::rangeAppearsOnlyWhenShown() {
     QLabel label;
     TSmartEdit field;
     field.SetLabel(&label);
-    field.SetValueType("Pressure");
+    field.SetValueType(dim::Pressure);
     field.SetUnitScheme(MetricScheme());
     field.SetVal(QStringLiteral("4"));
     field.SetMinVal(0);
@@ -232,7 +235,7 @@ void TestSmartEdit::valueWithoutUnitLeavesLabel() {
     QLabel label(QStringLiteral("design"));
     TSmartEdit field;
     field.SetLabel(&label);
-    field.SetValueType("Pressure");
+    field.SetValueType(dim::Pressure);
     field.SetVal(QStringLiteral("4"));
     field.ShowValueRange();
     QCOMPARE(label.text(), QStringLiteral("design"));
@@ -342,7 +345,7 @@ void TestSmartEdit::unknownSchemeChangesNothing() {
 void TestSmartEdit::switchReachesEveryLiveValue() {
     Page page;
     EValue unregistered(2.0);
-    unregistered.SetValueType("Pressure");
+    unregistered.SetValueType(dim::Pressure);
     ApplyUnitScheme("U.S.", page.registry);
     QCOMPARE(unregistered.Unit(), &Units().psi);
 }

@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cmath>
 
+Q_DECLARE_METATYPE(EDimensions)
+
 class TestUnits : public QObject {
     Q_OBJECT
 
@@ -31,76 +33,61 @@ private slots:
 };
 
 void TestUnits::dimensions_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<EDimensions>("dimension");
     QTest::addColumn<QList<int>>("exponents");
-    QTest::newRow("Temperature") << "Temperature" << QList<int>{0, 0, 0, 1, 0, 0, 0, 0};
-    QTest::newRow("Flow") << "Flow" << QList<int>{3, 0, -1, 0, 0, 0, 0, 0};
-    QTest::newRow("Pressure") << "Pressure" << QList<int>{0, 0, 0, 0, 1, 0, 0, 0};
-    QTest::newRow("Angle") << "Angle" << QList<int>{0, 0, 0, 0, 0, 1, 0, 0};
-    QTest::newRow("Percent") << "Percent" << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("lower-case percent") << "percent" << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("case matters") << "temperature" << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("unknown") << "Speed" << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("Temperature") << dim::Temperature << QList<int>{0, 0, 0, 1, 0, 0, 0, 0};
+    QTest::newRow("Flow") << dim::Flow << QList<int>{3, 0, -1, 0, 0, 0, 0, 0};
+    QTest::newRow("Pressure") << dim::Pressure << QList<int>{0, 0, 0, 0, 1, 0, 0, 0};
+    QTest::newRow("Angle") << dim::Angle << QList<int>{0, 0, 0, 0, 0, 1, 0, 0};
+    QTest::newRow("Percent") << dim::Percent << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void TestUnits::dimensions() {
-    QFETCH(QString, name);
+    QFETCH(EDimensions, dimension);
     QFETCH(QList<int>, exponents);
-    const EDimensions d(name.toStdString());
     for (int i = 0; i < EDimensions::kSlots; ++i)
-        QCOMPARE(int(d[i]), exponents[i]);
+        QCOMPARE(int(dimension[i]), exponents[i]);
+    QCOMPARE(dimension.IsDimensionless(), exponents == QList<int>(EDimensions::kSlots, 0));
 }
 
 void TestUnits::dimensionOrder() {
     // Slot 0 decides between flow (3) and the rest (0); slot 2 is signed.
-    QVERIFY(EDimensions("Temperature") < EDimensions("Flow"));
-    QVERIFY(EDimensions("Pressure") < EDimensions("Temperature"));
-    QVERIFY(EDimensions("Angle") < EDimensions("Pressure"));
-    QVERIFY(EDimensions() < EDimensions("Angle"));
-    QVERIFY(EDimensions("Percent") == EDimensions("anything"));
+    QVERIFY(dim::Temperature < dim::Flow);
+    QVERIFY(dim::Pressure < dim::Temperature);
+    QVERIFY(dim::Angle < dim::Pressure);
+    QVERIFY(EDimensions() < dim::Angle);
+    QVERIFY(dim::Percent == EDimensions());
 }
 
 void TestUnits::conversions_data() {
-    QTest::addColumn<QString>("dimension");
+    QTest::addColumn<EDimensions>("dimension");
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<double>("display");
     QTest::addColumn<double>("base");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0 °C") << "Temperature"
-                          << "metric" << 0.0 << 273.0 << "0.00 °C";
-    QTest::newRow("100 °C") << "Temperature"
-                            << "metric" << 100.0 << 373.0 << "100.00 °C";
-    QTest::newRow("212 °F") << "Temperature"
-                            << "u.s." << 212.0 << 373.0 << "212.00 °F";
-    QTest::newRow("32 °F") << "Temperature"
-                           << "u.s." << 32.0 << 273.0 << "32.00 °F";
-    QTest::newRow("16 bar") << "Pressure"
-                            << "metric" << 16.0 << 16.0 << "16.00 bar";
-    QTest::newRow("232 psi") << "Pressure"
-                             << "u.s." << 232.0 << 16.0 << "232.00 psi";
-    QTest::newRow("9000 lpm") << "Flow"
-                              << "metric" << 9000.0 << 540.0 << "9000.00 lpm";
-    QTest::newRow("100 lpm") << "Flow"
-                             << "metric" << 100.0 << 6.0 << "100.00 lpm";
-    QTest::newRow("1 U.S. gpm") << "Flow"
-                                << "u.s." << 1.0 << 0.228 << "1.00 U.S. gpm";
-    QTest::newRow("35 %") << "Percent"
-                          << "metric" << 35.0 << 0.35 << "35.00 %";
-    QTest::newRow("2.5 %") << "Percent"
-                           << "u.s." << 2.5 << 0.025 << "2.50 %";
-    QTest::newRow("angle") << "Angle"
-                           << "u.s." << 160.0 << 160.0 << "160.00 °";
+    QTest::newRow("0 °C") << dim::Temperature << "metric" << 0.0 << 273.0 << "0.00 °C";
+    QTest::newRow("100 °C") << dim::Temperature << "metric" << 100.0 << 373.0 << "100.00 °C";
+    QTest::newRow("212 °F") << dim::Temperature << "u.s." << 212.0 << 373.0 << "212.00 °F";
+    QTest::newRow("32 °F") << dim::Temperature << "u.s." << 32.0 << 273.0 << "32.00 °F";
+    QTest::newRow("16 bar") << dim::Pressure << "metric" << 16.0 << 16.0 << "16.00 bar";
+    QTest::newRow("232 psi") << dim::Pressure << "u.s." << 232.0 << 16.0 << "232.00 psi";
+    QTest::newRow("9000 lpm") << dim::Flow << "metric" << 9000.0 << 540.0 << "9000.00 lpm";
+    QTest::newRow("100 lpm") << dim::Flow << "metric" << 100.0 << 6.0 << "100.00 lpm";
+    QTest::newRow("1 U.S. gpm") << dim::Flow << "u.s." << 1.0 << 0.228 << "1.00 U.S. gpm";
+    QTest::newRow("35 %") << dim::Percent << "metric" << 35.0 << 0.35 << "35.00 %";
+    QTest::newRow("2.5 %") << dim::Percent << "u.s." << 2.5 << 0.025 << "2.50 %";
+    QTest::newRow("angle") << dim::Angle << "u.s." << 160.0 << 160.0 << "160.00 °";
 }
 
 void TestUnits::conversions() {
-    QFETCH(QString, dimension);
+    QFETCH(EDimensions, dimension);
     QFETCH(QString, scheme);
     QFETCH(double, display);
     QFETCH(double, base);
     QFETCH(QString, text);
     EValue value;
-    value.SetValueType(dimension.toStdString());
+    value.SetValueType(dimension);
     value.SetUnitScheme(scheme.toStdString());
     QCOMPARE(value.SetVal(display), false);
     QCOMPARE(value.GetRawVal(), base);
@@ -109,7 +96,7 @@ void TestUnits::conversions() {
 
 void TestUnits::rangeRule() {
     EValue value;
-    value.SetValueType("Pressure");
+    value.SetValueType(dim::Pressure);
     value.SetUnitScheme(MetricScheme());
     value.SetMinVal(0);
     value.SetMaxVal(16);
@@ -143,7 +130,7 @@ void TestUnits::boundsPushEachOther() {
 
 void TestUnits::copyAndAssignment() {
     EValue temperature;
-    temperature.SetValueType("Temperature");
+    temperature.SetValueType(dim::Temperature);
     temperature.SetUnitScheme(MetricScheme());
     temperature.SetMinVal(0);
     temperature.SetMaxVal(100);
@@ -156,12 +143,12 @@ void TestUnits::copyAndAssignment() {
     QCOMPARE(copy.GetRawMax(), EValue::kUnlimited);
 
     EValue flow(6.0);
-    flow.SetValueType("Flow");
+    flow.SetValueType(dim::Flow);
     flow = temperature;
     QCOMPARE(flow.GetRawVal(), 6.0); // other dimension: nothing changes
 
     EValue other;
-    other.SetValueType("Temperature");
+    other.SetValueType(dim::Temperature);
     other.SetMaxVal(10);
     other = temperature;
     QCOMPARE(other.GetRawVal(), 353.0); // assignment is not range-checked
@@ -178,7 +165,7 @@ void TestUnits::valUnits() {
     const EValue bare(353.0);
     QCOMPARE(QString::fromStdString(bare.GetValUnits()), QStringLiteral("353.00"));
     EValue percent(0.35);
-    percent.SetValueType("Percent");
+    percent.SetValueType(dim::Percent);
     percent.SetUnitScheme(MetricScheme());
     QCOMPARE(QString::fromStdString(percent.GetValUnits()), QStringLiteral("35.00 %"));
     percent.SetMinVal(0);
@@ -187,7 +174,7 @@ void TestUnits::valUnits() {
     QCOMPARE(QString::fromStdString(FormatUnitLabel(bare, true)), QString());
 
     EValue temperature;
-    temperature.SetValueType("Temperature");
+    temperature.SetValueType(dim::Temperature);
     temperature.SetUnitScheme(MetricScheme());
     temperature.SetMinVal(0);
     temperature.SetMaxVal(100);
@@ -196,7 +183,7 @@ void TestUnits::valUnits() {
     QCOMPARE(QString::fromStdString(FormatUnitLabel(temperature, false)), QStringLiteral("°F"));
 
     EValue flow;
-    flow.SetValueType("Flow");
+    flow.SetValueType(dim::Flow);
     flow.SetUnitScheme(MetricScheme());
     flow.SetMinVal(0);
     flow.SetMaxVal(9000);
@@ -205,41 +192,34 @@ void TestUnits::valUnits() {
 }
 
 void TestUnits::schemeContents_data() {
-    QTest::addColumn<QString>("dimension");
+    QTest::addColumn<EDimensions>("dimension");
     QTest::addColumn<QString>("metric");
     QTest::addColumn<QString>("us");
-    QTest::newRow("Temperature") << "Temperature"
-                                 << "°C"
+    QTest::newRow("Temperature") << dim::Temperature << "°C"
                                  << "°F";
-    QTest::newRow("Pressure") << "Pressure"
-                              << "bar"
+    QTest::newRow("Pressure") << dim::Pressure << "bar"
                               << "psi";
-    QTest::newRow("Flow") << "Flow"
-                          << "lpm"
+    QTest::newRow("Flow") << dim::Flow << "lpm"
                           << "U.S. gpm";
-    QTest::newRow("Angle") << "Angle"
-                           << "°"
+    QTest::newRow("Angle") << dim::Angle << "°"
                            << "°";
-    QTest::newRow("Percent") << "Percent"
-                             << "%"
+    QTest::newRow("Percent") << dim::Percent << "%"
                              << "%";
-    QTest::newRow("no dimension") << ""
-                                  << "%"
+    QTest::newRow("no dimension") << EDimensions() << "%"
                                   << "%";
 }
 
 void TestUnits::schemeContents() {
-    QFETCH(QString, dimension);
+    QFETCH(EDimensions, dimension);
     QFETCH(QString, metric);
     QFETCH(QString, us);
-    const EDimensions d(dimension.toStdString());
-    QCOMPARE(QString::fromStdString(MetricScheme().Find(d)->name), metric);
-    QCOMPARE(QString::fromStdString(USScheme().Find(d)->name), us);
-    QCOMPARE(MetricScheme().Size(), std::size_t(5));
-    QCOMPARE(USScheme().Size(), std::size_t(5));
+    QCOMPARE(QString::fromStdString(MetricScheme().Find(dimension)->name), metric);
+    QCOMPARE(QString::fromStdString(USScheme().Find(dimension)->name), us);
+    QCOMPARE(MetricScheme().UnitCount(), std::size_t(5));
+    QCOMPARE(USScheme().UnitCount(), std::size_t(5));
     // One shared unit each for angles and percentages; m³/h is in no scheme.
-    QCOMPARE(MetricScheme().Find(EDimensions("Angle")), USScheme().Find(EDimensions("Angle")));
-    QCOMPARE(MetricScheme().Find(EDimensions("Percent")), USScheme().Find(EDimensions("Percent")));
+    QCOMPARE(MetricScheme().Find(dim::Angle), USScheme().Find(dim::Angle));
+    QCOMPARE(MetricScheme().Find(dim::Percent), USScheme().Find(dim::Percent));
 }
 
 void TestUnits::lookup_data() {
@@ -277,9 +257,9 @@ void TestUnits::lookup() {
 
 void TestUnits::switchAllValues() {
     EValue temperature(353.0);
-    temperature.SetValueType("Temperature");
+    temperature.SetValueType(dim::Temperature);
     EValue flow(6.0);
-    flow.SetValueType("Flow");
+    flow.SetValueType(dim::Flow);
     EValue untyped(0.35);
 
     SwitchAllValues(USScheme());

@@ -76,7 +76,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
     for (std::size_t j = 0; j < 3; ++j) {
         const CaseComparison& c = models.front().cases[j];
         needs << tr("%1 case at %2: hot port needs Kv %3, cold port Kv %4")
-                     .arg(QString::fromLatin1(kCaseTitles[j]), Q(FigureText(c.angle, "Angle", scheme)),
+                     .arg(QString::fromLatin1(kCaseTitles[j]), Q(FigureText(c.angle, dim::Angle, scheme)),
                           kv(c.hot.needed), kv(c.cold.needed));
     }
     needs_->setText(needs.join(u'\n'));
@@ -110,7 +110,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
             QTableWidgetItem* item = put(column, p.margin ? Q(numbertext::Format(*p.margin, 2)) : tr("–"));
             item->setToolTip(tr("The %1 port offers %2 and needs %3 at %4")
                                  .arg(QString::fromLatin1(port), kv(p.offered), kv(p.needed),
-                                      Q(FigureText(m.cases[j].angle, "Angle", scheme))));
+                                      Q(FigureText(m.cases[j].angle, dim::Angle, scheme))));
             if (!(p.needed > p.offered))
                 return;
             item->setForeground(kShortText);
@@ -124,7 +124,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
         const CaseComparison& normal = m.cases[1];
         margin(NormalHotMargin, 1, "hot", normal.hot);
         margin(NormalColdMargin, 1, "cold", normal.cold);
-        put(NormalFlow, Q(FigureText(normal.actualFlow, "Flow", scheme)));
+        put(NormalFlow, Q(FigureText(normal.actualFlow, dim::Flow, scheme)));
         margin(MinimumHotMargin, 0, "hot", m.cases[0].hot);
         margin(MinimumColdMargin, 0, "cold", m.cases[0].cold);
         margin(MaximumHotMargin, 2, "hot", m.cases[2].hot);

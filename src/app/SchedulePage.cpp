@@ -1,6 +1,8 @@
 #include "SchedulePage.h"
 
 #include "DataSheetPdf.h"
+#include "PdfModule.h"
+#include "WritePdfFile.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ReportModel.h"
@@ -494,7 +496,7 @@ void SchedulePage::DataSheetsClick() {
         const std::string target = QFile::encodeName(folder).toStdString();
         ValveDocuments documents(
             {target, host_.TemplatePath(), target, [](const std::string& path, const ReportModel& model) {
-                 WriteDataSheet(path, model, DefaultSheetPageSize());
+                 WritePdfFile(path, LinkedPdfModule().dataSheet(model, DefaultSheetPageSize()));
              }});
         int written = 0;
         for (; written < count; ++written) {

@@ -95,9 +95,9 @@ QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
     case Recommended:
         return Q(result.error.empty() ? result.Recommended() : result.error);
     case Angle:
-        return result.ModelFound() ? Q(FigureText(result.Angle(), "Angle", scheme)) : QVariant();
+        return result.ModelFound() ? Q(FigureText(result.Angle(), dim::Angle, scheme)) : QVariant();
     case Flow:
-        return result.ModelFound() ? Q(FigureText(result.ActualFlow(), "Flow", scheme)) : QVariant();
+        return result.ModelFound() ? Q(FigureText(result.ActualFlow(), dim::Flow, scheme)) : QVariant();
     case Notes:
         return result.notes.empty() ? QVariant() : QVariant(static_cast<int>(result.notes.size()));
     default:

@@ -5,7 +5,6 @@
 #include "AdvisoryNotes.h"
 #include "ApplyUnitScheme.h"
 #include "ChartFigure.h"
-#include "DataSheetPdf.h"
 #include "DesignCase.h"
 #include "DesktopShell.h"
 #include "Entries.h"
@@ -14,32 +13,34 @@
 #include "MessageBoxes.h"
 #include "ModelComparisonView.h"
 #include "NumberText.h"
+#include "PdfModule.h"
 #include "QtFileDialogs.h"
 #include "ReportGenerator.h"
 #include "ReportModel.h"
+#include "ReportTemplatePath.h"
 #include "Schedule.h"
 #include "ScheduleFile.h"
 #include "SchedulePage.h"
 #include "ScheduleTableModel.h"
 #include "SizeCase.h"
 #include "SizingEngine.h"
+#include "StartupEnvironment.h"
 #include "TSmartEdit.h"
 #include "TUprightTabStyle.h"
+#include "TodayShortDate.h"
 #include "UnitScheme.h"
 #include "ValveCatalogue.h"
 #include "ValveChart.h"
 #include "ValveChartWidget.h"
 #include "Version.h"
+#include "WritePdfFile.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,25 +59,6 @@
 #include <vector>
 
 namespace {
-
-// The system's folder for temporary files, or /tmp where TMPDIR names none
-// that can be written.
-QByteArray SystemTempFolder() {
-    const QString folder = QDir::tempPath();
-    const QFileInfo info(folder);
-    return !folder.isEmpty() && info.isDir() && info.isWritable() ? QFile::encodeName(folder)
-                                                                  : QByteArrayLiteral("/tmp");
-}
-
-// A folder name relative to the working folder, made absolute; as it is
-// where there is no working folder any more.
-QByteArray AbsoluteFolder(const QByteArray& folder) {
-    std::error_code error;
-    const std::filesystem::path here = std::filesystem::current_path(error);
-    if (folder.startsWith('/') || error)
-        return folder;
-    return QByteArray::fromStdString((here / folder.toStdString()).lexically_normal().string());
-}
 
 constexpr int kClientWidth = 710;
 constexpr int kClientHeight = 531;
@@ -360,29 +342,16 @@ void TForm1::FormCreate() {
         field->SetMaxVal(Spec(result).max);
     }
 
-    const QString programPath = QCoreApplication::applicationFilePath();
-    programFolder_ = programPath.left(programPath.lastIndexOf(u'/') + 1);
-
-    // Linux desktops rarely set TEMP; only a TEMP set to nothing is taken as
-    // the user switching reports off. The folder is kept as the file system
-    // names it, which need not be UTF-8, and made absolute once: the opener
-    // and the scripts run in the program folder.
-    if (!qEnvironmentVariableIsSet("TEMP")) {
-        tempFolder_ = SystemTempFolder();
-        reportsEnabled_ = true;
-    } else {
-        const QByteArray temp = qgetenv("TEMP");
-        reportsEnabled_ = !temp.isEmpty();
-        if (!reportsEnabled_)
-            messages_.ShowMessage(QStringLiteral("No TEMP path defined.\nReports will be disabled"));
-        else
-            tempFolder_ = AbsoluteFolder(temp);
-    }
-    shell_.SetFolders(programFolder_, tempFolder_);
+    environment_ = ReadStartupEnvironment();
+    if (!environment_.reportsEnabled)
+        messages_.ShowMessage(QStringLiteral("No TEMP path defined.\nReports will be disabled"));
+    shell_.SetFolders(environment_.programFolder, environment_.tempFolder);
 }
 
 std::string TForm1::ReportFileName() const {
-    return (std::filesystem::path(tempFolder_.toStdString()) / "report.htm").lexically_normal().string();
+    return (std::filesystem::path(environment_.tempFolder.toStdString()) / "report.htm")
+        .lexically_normal()
+        .string();
 }
 
 QString TForm1::ReportPath() const {
@@ -421,12 +390,12 @@ void TForm1::Button1Click() {
                 for (TSmartEdit* result : results)
                     result->setText(QStringLiteral("???"));
             }
-            ui_->btReport->setEnabled(run->recommended != nullptr && reportsEnabled_);
+            ui_->btReport->setEnabled(run->recommended != nullptr && environment_.reportsEnabled);
             lastRun_ = std::move(run);
             ShowRunExtras();
         }
 
-        ui_->tbDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        ui_->tbDate->setText(TodayShortDate());
     });
 }
 
@@ -445,9 +414,9 @@ ReportSource TForm1::WindowReportSource() const {
     static_assert(std::size(company) == kCompanyCount);
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         source.company[i] = company[i]->text().toStdString();
-    const auto shown = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
-    source.hot = {shown(Entry::HotTemp), shown(Entry::HotPressure), shown(Entry::HotDrop)};
-    source.cold = {shown(Entry::ColdTemp), shown(Entry::ColdPressure), shown(Entry::ColdDrop)};
+    const auto fieldText = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
+    source.hot = {fieldText(Entry::HotTemp), fieldText(Entry::HotPressure), fieldText(Entry::HotDrop)};
+    source.cold = {fieldText(Entry::ColdTemp), fieldText(Entry::ColdPressure), fieldText(Entry::ColdDrop)};
     source.schemeName = ui_->cbUnits->currentText().toStdString();
     source.recommended = ui_->tbRecommendedValve->text().toStdString();
     return source;
@@ -460,8 +429,7 @@ void TForm1::btReportClick() {
         const ReportModel model = BuildReportModel(*lastRun_, WindowReportSource());
 
         const QString reportPath = ReportPath();
-        GenerateReport((programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString(),
-                       ReportFileName(), model);
+        GenerateReport(TemplatePath(), ReportFileName(), model);
 
         shell_.RunScript(QStringLiteral("copyimages"));
         QTimer::singleShot(kReportOpenDelayMs, this,
@@ -513,8 +481,9 @@ void TForm1::SavePdfClick() {
                                                         tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return;
-        WriteDataSheet(QFile::encodeName(path).toStdString(), BuildReportModel(*lastRun_, source),
-                       DefaultSheetPageSize());
+        WritePdfFile(
+            QFile::encodeName(path).toStdString(),
+            LinkedPdfModule().dataSheet(BuildReportModel(*lastRun_, source), DefaultSheetPageSize()));
     });
 }
 
@@ -530,8 +499,9 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::HelpClick() {
-    Guarded(
-        [this] { Open(Unopened::HelpPage, programFolder_ + QStringLiteral("helpfiles/helpscreen.htm")); });
+    Guarded([this] {
+        Open(Unopened::HelpPage, environment_.programFolder + QStringLiteral("helpfiles/helpscreen.htm"));
+    });
 }
 
 void TForm1::WebsiteClick() {
@@ -585,9 +555,7 @@ void TForm1::ShowSchedule() {
 }
 
 ScheduleRow TForm1::CurrentCase() const {
-    // The fields all show one scheme; the selector's text may name none.
-    const unitscheme& scheme =
-        Field(Entry::ColdPressure)->Value().Unit() == &Units().psi ? USScheme() : MetricScheme();
+    const unitscheme& scheme = SelectedScheme();
     ScheduleRow row;
     row.units = SchemeCaption(scheme);
     const std::string& regional = numbertext::DecimalSeparator();
@@ -631,10 +599,10 @@ CompanyTexts TForm1::CompanyPage() const {
     CompanyTexts company = WindowReportSource().company;
     std::string& date = company[static_cast<std::size_t>(Company::Date)];
     if (QString::fromStdString(date).trimmed().isEmpty())
-        date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+        date = TodayShortDate().toStdString();
     return company;
 }
 
 std::string TForm1::TemplatePath() const {
-    return (programFolder_ + QStringLiteral("reporttemplate.htm")).toStdString();
+    return ReportTemplatePath().toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "Entries.h"
 #include "ScheduleHost.h"
+#include "StartupEnvironment.h"
 #include "TStringMap.h"
 
 #include <QMainWindow>
@@ -47,10 +48,10 @@ public:
     ~TForm1() override;
 
     const TStringMap<TSmartEdit>& Fields() const { return fields_; }
-    const QString& ProgramFolder() const { return programFolder_; }
+    const QString& ProgramFolder() const { return environment_.programFolder; }
     // As the file system names it.
-    const QByteArray& TempFolder() const { return tempFolder_; }
-    bool ReportsEnabled() const { return reportsEnabled_; }
+    const QByteArray& TempFolder() const { return environment_.tempFolder; }
+    bool ReportsEnabled() const { return environment_.reportsEnabled; }
     QString ReportPath() const;
     // The last sizing run that completed; null before the first.
     const SizingRun* LastRun() const { return lastRun_.get(); }
@@ -113,9 +114,7 @@ private:
     DesktopShell& shell_;
     MessageBoxes& messages_;
     TStringMap<TSmartEdit> fields_;
-    QString programFolder_;
-    QByteArray tempFolder_;
-    bool reportsEnabled_ = false;
+    StartupEnvironment environment_;
     std::unique_ptr<SizingRun> lastRun_;
     ValveChartWidget* chart_ = nullptr;
     ModelComparisonView* models_ = nullptr;

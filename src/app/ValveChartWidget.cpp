@@ -57,7 +57,7 @@ QString ValveChartWidget::ReadoutAt(double figureX) const {
                        .arg(Num(angle), Num(hot), Num(KvToCv(hot)), Num(cold), Num(KvToCv(cold)));
     if (const auto kelvin = DeliveredOutletTemp(*chart_->model, inputs_, angle)) {
         EValue temperature(*kelvin);
-        temperature.SetValueType("Temperature");
+        temperature.SetValueType(dim::Temperature);
         temperature.SetUnitScheme(*scheme_);
         text += QStringLiteral("   Outlet %1").arg(QString::fromStdString(temperature.GetValUnits()));
     }

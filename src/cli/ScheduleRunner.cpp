@@ -5,6 +5,7 @@
 #include "EUnit.h"
 #include "JsonWriter.h"
 #include "PdfModule.h"
+#include "WritePdfFile.h"
 #include "ReportGenerator.h"
 #include "ScheduleReader.h"
 #include "SizeOutput.h"
@@ -57,22 +58,22 @@ void WriteCsvRow(CsvWriter& csv, const std::string& tag, const ValveResult& valv
     csv.Field(tag);
     csv.Field(SchemeKey(scheme));
     csv.Field(run != nullptr ? run->recommendedText : std::string());
-    const auto value = [&](double base, const char* dimension) {
+    const auto value = [&](double base, const EDimensions& dimension) {
         if (!sized) {
             csv.Field({});
             csv.Field({});
             return;
         }
-        const EValue shown = Shown(base, dimension, scheme);
-        csv.Field(shown.GetValText());
-        csv.Field(shown.Unit()->name);
+        const EValue figure = ValueInScheme(base, dimension, scheme);
+        csv.Field(figure.GetValText());
+        csv.Field(figure.Unit()->name);
     };
-    value(run != nullptr ? run->actualFlow : 0, "Flow");
-    value(run != nullptr ? run->actualPDropCold : 0, "Pressure");
-    value(run != nullptr ? run->actualPDropHot : 0, "Pressure");
-    value(run != nullptr ? run->angle : 0, "Angle");
+    value(run != nullptr ? run->actualFlow : 0, dim::Flow);
+    value(run != nullptr ? run->actualPDropCold : 0, dim::Pressure);
+    value(run != nullptr ? run->actualPDropHot : 0, dim::Pressure);
+    value(run != nullptr ? run->angle : 0, dim::Angle);
     for (std::size_t j = 0; j < 3; ++j)
-        csv.Field(run != nullptr ? Shown(run->points[j].angle.GetRawVal(), "Angle", scheme).GetValText()
+        csv.Field(run != nullptr ? ValueInScheme(run->points[j].angle.GetRawVal(), dim::Angle, scheme).GetValText()
                                  : "");
     csv.Field(run != nullptr ? std::to_string(run->modelsTried) : std::string());
     const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
@@ -194,7 +195,7 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
 
     ValveDocuments documents({options.reportDir, options.templatePath, options.pdfDir,
                               [&options](const std::string& path, const ReportModel& model) {
-                                  options.pdf->writeDataSheet(path, model, options.pageSize);
+                                  WritePdfFile(path, options.pdf->dataSheet(model, options.pageSize));
                               }});
     for (const std::string& name : options.reservedNames)
         documents.Reserve(name);

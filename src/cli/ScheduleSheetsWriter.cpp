@@ -2,6 +2,7 @@
 
 #include "EUnit.h"
 #include "ValveDocuments.h"
+#include "WritePdfFile.h"
 
 ScheduleSheetsWriter::ScheduleSheetsWriter(const CompanyTexts& company) : company_(company) {}
 
@@ -12,8 +13,8 @@ void ScheduleSheetsWriter::Add(const ScheduleRecord& record, const ValveResult& 
     if (result.error.empty() && result.figures) {
         line.model = result.Recommended();
         if (result.ModelFound()) {
-            line.angle = FigureText(result.figures->angle, "Angle", *result.scheme);
-            line.flow = FigureText(result.figures->actualFlow, "Flow", *result.scheme);
+            line.angle = FigureText(result.figures->angle, dim::Angle, *result.scheme);
+            line.flow = FigureText(result.figures->actualFlow, dim::Flow, *result.scheme);
             sheets_.push_back({result, RowCompany(record.row, company_)});
             sheetTags_.push_back(record.row.tag);
         }
@@ -29,5 +30,5 @@ void ScheduleSheetsWriter::Write(const std::string& path, SheetPageSize size, co
     document.sheet = [this](std::size_t i) {
         return ValveReportModel(sheets_[i].result, sheets_[i].company);
     };
-    pdf.writeScheduleDocument(path, document, size);
+    WritePdfFile(path, pdf.scheduleDocument(document, size));
 }

@@ -12,6 +12,7 @@
 #include "SizeCase.h"
 #include "SizeOptions.h"
 #include "SizeOutput.h"
+#include "WritePdfFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -177,9 +178,10 @@ int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
         if (run.recommended == nullptr)
             return Fail(o.json, std::string(kNoSuitableValve) + ": no data sheet written", kExitFailed);
         try {
-            pdf->writeDataSheet(*o.pdfPath,
-                                BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
-                                o.pageSize);
+            WritePdfFile(
+                *o.pdfPath,
+                pdf->dataSheet(BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
+                               o.pageSize));
         } catch (const ReportError& error) {
             return Fail(o.json, error.what(), kExitFailed);
         }

@@ -3,14 +3,13 @@
 #include "EUnit.h"
 #include "NumberText.h"
 #include "PrintableText.h"
+#include "ReportTemplatePath.h"
+#include "TodayShortDate.h"
 #include "UnitScheme.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <vector>
 
@@ -188,15 +187,12 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
 
     if (parser.isSet(reportOption))
         options.reportPath = AbsolutePath(parser.value(reportOption));
-    options.templatePath = AbsolutePath(
-        parser.isSet(templateOption)
-            ? parser.value(templateOption)
-            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporttemplate.htm")));
+    options.templatePath =
+        AbsolutePath(parser.isSet(templateOption) ? parser.value(templateOption) : ReportTemplatePath());
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         options.company[i] = parser.value(companyOptions[i]).toStdString();
     if (!parser.isSet(companyOptions[static_cast<std::size_t>(Company::Date)])) {
-        options.company[static_cast<std::size_t>(Company::Date)] =
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+        options.company[static_cast<std::size_t>(Company::Date)] = TodayShortDate().toStdString();
     }
     options.outputPath = parser.value(outputOption).toStdString();
     if (parser.isSet(reportDirOption))

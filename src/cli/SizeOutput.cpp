@@ -63,8 +63,8 @@ void WriteWaterJson(JsonWriter& w, const SizingRun& run) {
     w.EndObject();
 }
 
-void WriteFigureJson(JsonWriter& w, double base, const char* dimension, const unitscheme& scheme) {
-    const EValue value = Shown(base, dimension, scheme);
+void WriteFigureJson(JsonWriter& w, double base, const EDimensions& dimension, const unitscheme& scheme) {
+    const EValue value = ValueInScheme(base, dimension, scheme);
     w.BeginObject();
     w.Key("base");
     w.Number(base);
@@ -88,14 +88,14 @@ void WriteResultsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sch
         return;
     }
     w.BeginObject();
-    const auto result = [&](const char* key, double base, const char* dimension) {
+    const auto result = [&](const char* key, double base, const EDimensions& dimension) {
         w.Key(key);
         WriteFigureJson(w, base, dimension, scheme);
     };
-    result("actual_flow", run.actualFlow, "Flow");
-    result("actual_cold_pdrop", run.actualPDropCold, "Pressure");
-    result("actual_hot_pdrop", run.actualPDropHot, "Pressure");
-    result("angle", run.angle, "Angle");
+    result("actual_flow", run.actualFlow, dim::Flow);
+    result("actual_cold_pdrop", run.actualPDropCold, dim::Pressure);
+    result("actual_hot_pdrop", run.actualPDropHot, dim::Pressure);
+    result("angle", run.angle, dim::Angle);
     w.EndObject();
 }
 
@@ -144,7 +144,7 @@ void WriteModelsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sche
             port("hot", c.hot);
             port("cold", c.cold);
             w.Key("actual_flow");
-            WriteFigureJson(w, c.actualFlow, "Flow", scheme);
+            WriteFigureJson(w, c.actualFlow, dim::Flow, scheme);
             w.EndObject();
         }
         w.EndArray();
@@ -177,7 +177,7 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
     const char* const caseNames[3] = {"Minimum", "Normal", "Maximum"};
     for (std::size_t j = 0; j < 3; ++j) {
         out += Concat({"\n", caseNames[j], " case, angle ",
-                       Shown(models.front().cases[j].angle, "Angle", scheme).GetValUnits(), ":\n"});
+                       ValueInScheme(models.front().cases[j].angle, dim::Angle, scheme).GetValUnits(), ":\n"});
         const std::string kvName = withCv ? "Kv (Cv)" : "Kv";
         rows = {{"Model", Concat({"Hot ", kvName, " needed"}), "offered", "margin",
                  Concat({"Cold ", kvName, " needed"}), "offered", "margin", "Actual flow"}};
@@ -185,7 +185,7 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
             const CaseComparison& c = m.cases[j];
             rows.push_back({m.model->name, kv(c.hot.needed), kv(c.hot.offered), margin(c.hot),
                             kv(c.cold.needed), kv(c.cold.offered), margin(c.cold),
-                            Shown(c.actualFlow, "Flow", scheme).GetValUnits()});
+                            ValueInScheme(c.actualFlow, dim::Flow, scheme).GetValUnits()});
         }
         Table(out, rows);
     }
@@ -197,17 +197,17 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
 std::string FormatText(const SizeOutput& o) {
     const SizingRun& run = o.run;
     const bool sized = run.recommended != nullptr;
-    const auto shown = [&o, sized](double base, const char* dimension) {
-        return sized ? Shown(base, dimension, o.scheme).GetValUnits() : std::string("???");
+    const auto figureIfSized = [&o, sized](double base, const EDimensions& dimension) {
+        return sized ? ValueInScheme(base, dimension, o.scheme).GetValUnits() : std::string("???");
     };
 
     std::string out;
     Table(out, {
                    {"Recommended valve", run.recommendedText},
-                   {"Actual flow", shown(run.actualFlow, "Flow")},
-                   {"Actual cold P drop", shown(run.actualPDropCold, "Pressure")},
-                   {"Actual hot P drop", shown(run.actualPDropHot, "Pressure")},
-                   {"Operating angle", shown(run.angle, "Angle")},
+                   {"Actual flow", figureIfSized(run.actualFlow, dim::Flow)},
+                   {"Actual cold P drop", figureIfSized(run.actualPDropCold, dim::Pressure)},
+                   {"Actual hot P drop", figureIfSized(run.actualPDropHot, dim::Pressure)},
+                   {"Operating angle", figureIfSized(run.angle, dim::Angle)},
                    {"Models tried", std::to_string(run.modelsTried)},
                });
     out += "\n";
@@ -221,13 +221,14 @@ std::string FormatText(const SizeOutput& o) {
             return numbertext::Format(v.GetRawVal(), 2) + " (" +
                    numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
         };
-        rows.push_back({kCaseKeys[j], Shown(p.outletTemp.GetRawVal(), "Temperature", o.scheme).GetValUnits(),
-                        Shown(p.hotFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(),
-                        Shown(p.coldFlow.GetRawVal(), "Flow", o.scheme).GetValUnits(), unitless(p.hotKv),
-                        unitless(p.coldKv), Shown(p.angle.GetRawVal(), "Angle", o.scheme).GetValUnits(),
-                        shown((p.actualColdFlow + p.actualHotFlow).GetRawVal(), "Flow"),
-                        shown(p.coldPDrop.GetRawVal(), "Pressure"),
-                        shown(p.hotPDrop.GetRawVal(), "Pressure")});
+        rows.push_back(
+            {kCaseKeys[j], ValueInScheme(p.outletTemp.GetRawVal(), dim::Temperature, o.scheme).GetValUnits(),
+             ValueInScheme(p.hotFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(),
+             ValueInScheme(p.coldFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(), unitless(p.hotKv),
+             unitless(p.coldKv), ValueInScheme(p.angle.GetRawVal(), dim::Angle, o.scheme).GetValUnits(),
+             figureIfSized((p.actualColdFlow + p.actualHotFlow).GetRawVal(), dim::Flow),
+             figureIfSized(p.coldPDrop.GetRawVal(), dim::Pressure),
+             figureIfSized(p.hotPDrop.GetRawVal(), dim::Pressure)});
     }
     Table(out, rows);
     out += "Kv in m³/h at 1 bar, Cv in U.S. gpm at 1 psi; the normal case decides the model.";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class EDimensions;
 class EValue;
 class JsonWriter;
 class unitscheme;
@@ -20,7 +21,7 @@ void WriteWaterJson(JsonWriter& w, const SizingRun& run);
 // A cavitation index, or null where it has none.
 void WriteSigmaJson(JsonWriter& w, const std::optional<double>& sigma);
 // A figure as {"base", "text", "unit"}: base units, and as shown in `scheme`.
-void WriteFigureJson(JsonWriter& w, double base, const char* dimension, const unitscheme& scheme);
+void WriteFigureJson(JsonWriter& w, double base, const EDimensions& dimension, const unitscheme& scheme);
 // The "models" member of a run: every catalogue model against its cases.
 void WriteModelsJson(JsonWriter& w, const SizingRun& run, const unitscheme& scheme);
 // The same as a readable table, Cv beside Kv under U.S. units.

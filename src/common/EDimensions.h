@@ -2,28 +2,19 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-// The physical dimension of a quantity: eight exponents. Only the five names
-// below are known; anything else (including "Percent") is dimensionless.
+// The physical dimension of a quantity: eight exponents. The program names the
+// few it uses in `dim` below; values and units take those, so a misspelt
+// dimension does not compile.
 class EDimensions {
 public:
     static constexpr int kSlots = 8;
 
+    // Dimensionless.
     constexpr EDimensions() = default;
-    explicit constexpr EDimensions(std::string_view name) {
-        if (name == "Temperature") {
-            slots_[3] = 1;
-        } else if (name == "Flow") {
-            slots_[0] = 3;
-            slots_[2] = -1;
-        } else if (name == "Pressure") {
-            slots_[4] = 1;
-        } else if (name == "Angle") {
-            slots_[5] = 1;
-        }
-    }
+    explicit constexpr EDimensions(const std::array<std::int8_t, kSlots>& exponents) : slots_(exponents) {}
 
     constexpr std::int8_t operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
     constexpr bool IsDimensionless() const { return *this == EDimensions(); }
@@ -41,3 +32,14 @@ public:
 private:
     std::array<std::int8_t, kSlots> slots_{};
 };
+
+namespace dim {
+
+inline constexpr EDimensions Temperature{{0, 0, 0, 1, 0, 0, 0, 0}};
+inline constexpr EDimensions Flow{{3, 0, -1, 0, 0, 0, 0, 0}};
+inline constexpr EDimensions Pressure{{0, 0, 0, 0, 1, 0, 0, 0}};
+inline constexpr EDimensions Angle{{0, 0, 0, 0, 0, 1, 0, 0}};
+// A fraction shown as a percentage: no dimension, so every scheme shows it in %.
+inline constexpr EDimensions Percent{};
+
+} // namespace dim

@@ -9,8 +9,8 @@
 struct EUnit {
     using Conversion = double (*)(double);
 
-    EUnit(std::string_view dimensionName, std::string unitName, Conversion to, Conversion from)
-        : name(std::move(unitName)), toDisplay(to), fromDisplay(from), dimensions(dimensionName) {}
+    EUnit(const EDimensions& dimension, std::string unitName, Conversion to, Conversion from)
+        : name(std::move(unitName)), toDisplay(to), fromDisplay(from), dimensions(dimension) {}
     EUnit(const EUnit&) = delete;
     EUnit& operator=(const EUnit&) = delete;
 

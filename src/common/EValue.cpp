@@ -49,10 +49,6 @@ std::size_t EValue::LiveCount() {
     return count;
 }
 
-void EValue::SetValueType(std::string_view dimensionName) {
-    dimensions_ = EDimensions(dimensionName);
-}
-
 bool EValue::SetRawVal(double baseValue) {
     if (std::isnan(baseValue) || baseValue < min_ || baseValue > max_)
         return true;
@@ -127,15 +123,15 @@ bool CommitText(EValue& value, std::string_view text) {
     return number.has_value();
 }
 
-EValue Shown(double base, std::string_view dimension, const unitscheme& scheme) {
+EValue ValueInScheme(double base, const EDimensions& dimension, const unitscheme& scheme) {
     EValue value(base);
     value.SetValueType(dimension);
     value.SetUnitScheme(scheme);
     return value;
 }
 
-std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme) {
-    return Shown(base, dimension, scheme).GetValUnits();
+std::string FigureText(double base, const EDimensions& dimension, const unitscheme& scheme) {
+    return ValueInScheme(base, dimension, scheme).GetValUnits();
 }
 
 std::string FormatUnitLabel(const EValue& value, bool showRange) {

@@ -23,7 +23,6 @@ public:
     EValue& operator=(const EValue& other);
     ~EValue();
 
-    void SetValueType(std::string_view dimensionName);
     void SetValueType(const EDimensions& dimensions) { dimensions_ = dimensions; }
     const EDimensions& Dimensions() const { return dimensions_; }
 
@@ -87,10 +86,10 @@ bool CommitText(EValue& value, std::string_view text);
 // when the range is shown, else the unit's name; empty when there is no unit.
 std::string FormatUnitLabel(const EValue& value, bool showRange);
 
-// A base-unit number of the named dimension, shown in the scheme's unit for it.
-EValue Shown(double base, std::string_view dimension, const unitscheme& scheme);
+// A base-unit number of the dimension, in the scheme's unit for it.
+EValue ValueInScheme(double base, const EDimensions& dimension, const unitscheme& scheme);
 // The same as text with its unit: "134.00 lpm".
-std::string FigureText(double base, std::string_view dimension, const unitscheme& scheme);
+std::string FigureText(double base, const EDimensions& dimension, const unitscheme& scheme);
 
 // The sum of two values: the base numbers added, no dimension, no unit.
 EValue operator+(const EValue& a, const EValue& b);

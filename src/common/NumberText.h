@@ -28,7 +28,7 @@ std::optional<std::string> FormatTwoDecimalsQuick(double value, std::string_view
 // What the two-decimal text of `value` reads back as: the number a field holds
 // once it has shown `value` and is read again. None for a text that is no
 // number ("INF", "NAN").
-std::optional<double> ShownValue(double value);
+std::optional<double> TwoDecimalValue(double value);
 
 // Reads a number the way a field commits its text: optional blanks around an
 // optional sign, digits with at most one decimal separator, an optional

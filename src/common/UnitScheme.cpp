@@ -53,15 +53,15 @@ struct Registry {
     unitscheme metric;
     unitscheme us;
     // Created in catalogue order.
-    EUnit degC{"Temperature", "°C", CelsiusTo, CelsiusFrom};
-    EUnit degF{"Temperature", "°F", FahrenheitTo, FahrenheitFrom};
-    EUnit psi{"Pressure", "psi", PsiTo, PsiFrom};
-    EUnit bar{"Pressure", "bar", Identity, Identity};
-    EUnit usGpm{"Flow", "U.S. gpm", GpmTo, GpmFrom};
-    EUnit degree{"Angle", "°", Identity, Identity};
-    EUnit m3h{"Flow", "m³/h", Identity, Identity};
-    EUnit lpm{"Flow", "lpm", LpmTo, LpmFrom};
-    EUnit percent{"Percent", "%", PercentTo, PercentFrom};
+    EUnit degC{dim::Temperature, "°C", CelsiusTo, CelsiusFrom};
+    EUnit degF{dim::Temperature, "°F", FahrenheitTo, FahrenheitFrom};
+    EUnit psi{dim::Pressure, "psi", PsiTo, PsiFrom};
+    EUnit bar{dim::Pressure, "bar", Identity, Identity};
+    EUnit usGpm{dim::Flow, "U.S. gpm", GpmTo, GpmFrom};
+    EUnit degree{dim::Angle, "°", Identity, Identity};
+    EUnit m3h{dim::Flow, "m³/h", Identity, Identity};
+    EUnit lpm{dim::Flow, "lpm", LpmTo, LpmFrom};
+    EUnit percent{dim::Percent, "%", PercentTo, PercentFrom};
     UnitCatalogue catalogue{degC, degF, psi, bar, usGpm, degree, m3h, lpm, percent};
 
     Registry() {

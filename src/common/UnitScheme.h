@@ -16,7 +16,7 @@ class unitscheme {
 public:
     void Enter(const EUnit* unit);
     const EUnit* Find(const EDimensions& dimensions) const;
-    std::size_t Size() const { return units_.size(); }
+    std::size_t UnitCount() const { return units_.size(); }
 
 private:
     // Ordered by dimension; a handful of entries, so a scan beats a tree.

@@ -6,8 +6,8 @@
 
 TSmartEdit::TSmartEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TSmartEdit::SetValueType(std::string_view dimensionName) {
-    value_.SetValueType(dimensionName);
+void TSmartEdit::SetValueType(const EDimensions& dimension) {
+    value_.SetValueType(dimension);
 }
 
 void TSmartEdit::SetMinVal(double displayValue) {

@@ -25,7 +25,7 @@ public:
     QLabel* Label() const { return label_; }
     const EValue& Value() const { return value_; }
 
-    void SetValueType(std::string_view dimensionName);
+    void SetValueType(const EDimensions& dimension);
     // In the current display unit; neither changes text or label.
     void SetMinVal(double displayValue);
     void SetMaxVal(double displayValue);

@@ -173,13 +173,13 @@ ChartFigure LayoutValveChart(const ValveChart& chart, const unitscheme& scheme) 
     t.height = 160;
     t.xMin = kTravelStart;
     t.xMax = kTravelEnd;
-    EValue shown;
-    shown.SetValueType("Temperature");
-    shown.SetUnitScheme(scheme);
-    f.temperatureUnit = shown.Unit() != nullptr ? shown.Unit()->name : std::string();
-    const auto display = [&shown](double kelvin) {
-        shown.SetRawVal(kelvin);
-        return shown.GetVal();
+    EValue temperature;
+    temperature.SetValueType(dim::Temperature);
+    temperature.SetUnitScheme(scheme);
+    f.temperatureUnit = temperature.Unit() != nullptr ? temperature.Unit()->name : std::string();
+    const auto display = [&temperature](double kelvin) {
+        temperature.SetRawVal(kelvin);
+        return temperature.GetVal();
     };
     double low = display(std::min(chart.coldTemp, chart.hotTemp));
     double high = display(std::max(chart.coldTemp, chart.hotTemp));

@@ -2,9 +2,9 @@
 
 #include "PlaceholderList.h"
 #include "PrintableText.h"
+#include "ReplaceFile.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
-#include "ReportWriter.h"
 #include "Substitute.h"
 #include "Windows1252.h"
 
@@ -27,6 +27,7 @@ void GenerateReport(const std::string& templatePath, const std::string& outputPa
         throw ReportError("Cannot open file " + PrintablePath(templatePath));
     std::string report = Substitute(TemplateText(*bytes), substitutions);
     report += "\r\n";
-    if (!WriteReportFile(outputPath, report))
+    std::string why; // the message names the file only
+    if (!ReplaceFile(outputPath, report, why))
         throw ReportError("Cannot create file " + PrintablePath(outputPath));
 }

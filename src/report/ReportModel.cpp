@@ -11,7 +11,7 @@ namespace {
 
 // Each value is made afresh from the point, so the report shows the scheme
 // selected now whatever unit the point's own values were last given.
-std::string Shown(EValue value, std::string_view dimension, std::string_view schemeName) {
+std::string ReportFigure(EValue value, const EDimensions& dimension, std::string_view schemeName) {
     value.SetValueType(dimension);
     value.SetUnitScheme(schemeName);
     return value.GetValUnits();
@@ -23,12 +23,12 @@ std::string KvText(double kv) {
 
 ReportCase CaseTexts(const ApplicationPoint& point, std::string_view schemeName) {
     ReportCase c;
-    c.outletTemp = Shown(point.outletTemp, "Temperature", schemeName);
+    c.outletTemp = ReportFigure(point.outletTemp, dim::Temperature, schemeName);
     // Built from the displayed number, not copied: it starts with no unit.
-    c.angle = Shown(EValue(point.angle.GetVal()), "Angle", schemeName);
-    c.flow = Shown(point.actualColdFlow + point.actualHotFlow, "Flow", schemeName);
-    c.coldPDrop = Shown(point.coldPDrop, "Pressure", schemeName);
-    c.hotPDrop = Shown(point.hotPDrop, "Pressure", schemeName);
+    c.angle = ReportFigure(EValue(point.angle.GetVal()), dim::Angle, schemeName);
+    c.flow = ReportFigure(point.actualColdFlow + point.actualHotFlow, dim::Flow, schemeName);
+    c.coldPDrop = ReportFigure(point.coldPDrop, dim::Pressure, schemeName);
+    c.hotPDrop = ReportFigure(point.hotPDrop, dim::Pressure, schemeName);
     c.hotKv = KvText(point.hotKv.GetRawVal());
     c.hotCv = KvText(KvToCv(point.hotKv.GetRawVal()));
     c.coldKv = KvText(point.coldKv.GetRawVal());
@@ -73,7 +73,7 @@ ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source) {
     for (std::size_t j = 0; j < model.cases.size(); ++j)
         model.cases[j] = CaseTexts(run.points[j], source.schemeName);
     model.recommended = source.recommended;
-    model.requiredFlow = Shown(run.points[1].outletFlow, "Flow", source.schemeName);
+    model.requiredFlow = ReportFigure(run.points[1].outletFlow, dim::Flow, source.schemeName);
     const auto margin = [](const PortComparison& port) {
         return port.margin ? numbertext::Format(*port.margin, 2) + " %" : std::string("\u2013");
     };
@@ -81,8 +81,8 @@ ReportModel BuildReportModel(const SizingRun& run, const ReportSource& source) {
         const CaseComparison& normal = compared.cases[1];
         model.models.push_back({compared.model->name, KvText(compared.model->kvs), margin(normal.hot),
                                 margin(normal.cold),
-                                Shown(EValue(normal.actualFlow), "Flow", source.schemeName), compared.passes,
-                                compared.recommended});
+                                ReportFigure(EValue(normal.actualFlow), dim::Flow, source.schemeName),
+                                compared.passes, compared.recommended});
     }
     const unitscheme* named = LookupUnitScheme(source.schemeName);
     const unitscheme& scheme = named != nullptr ? *named : MetricScheme();

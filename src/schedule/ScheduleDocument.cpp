@@ -2,7 +2,7 @@
 
 #include "DesignCase.h"
 #include "NumberText.h"
-#include "ReportWriter.h"
+#include "ReplaceFile.h"
 #include "ScheduleCommands.h"
 #include "UnitScheme.h"
 
@@ -143,7 +143,7 @@ std::optional<QString> ScheduleDocument::Save(const QString& path) {
         file.rows.push_back(valve.cells);
     file.companyColumns = companyColumns_;
     std::string error;
-    if (!WriteReportFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
+    if (!ReplaceFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
         return tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
     path_ = QFileInfo(path).absoluteFilePath();
     MarkSaved();

@@ -95,7 +95,7 @@ double DesignCase::Read(Entry entry) {
         // rounded for display. Once that changes nothing, nothing will.
         if (field.readOnce) {
             const double before = field.value.GetRawVal();
-            if (const auto shown = numbertext::ShownValue(field.value.GetVal()))
+            if (const auto shown = numbertext::TwoDecimalValue(field.value.GetVal()))
                 field.value.SetVal(*shown);
             field.settled = field.value.GetRawVal() == before;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EDimensions.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,10 +33,10 @@ inline constexpr std::size_t kResultCount = 4;
 
 struct EntrySpec {
     Entry entry;
-    std::string_view key;       // the window's field registry key
-    std::string_view option;    // command-line option without its dashes, and schedule column
-    std::string_view dimension; // "Pressure", "Temperature", "Flow", "Percent"
-    double min;                 // range in metric display units (bar, °C, lpm, %)
+    std::string_view key;    // the window's field registry key
+    std::string_view option; // command-line option without its dashes, and schedule column
+    EDimensions dimension;
+    double min; // range in metric display units (bar, °C, lpm, %)
     double max;
     std::string_view defaultText; // the design-time text: the program's own number, decimal point
     std::string_view label;       // what it is, for people: "Cold supply pressure"
@@ -42,40 +44,40 @@ struct EntrySpec {
 };
 
 inline constexpr std::array<EntrySpec, kEntryCount> kEntries{{
-    {Entry::ColdPressure, "cpspec", "cold-pressure", "Pressure", 0, 16, "4", "Cold supply pressure",
+    {Entry::ColdPressure, "cpspec", "cold-pressure", dim::Pressure, 0, 16, "4", "Cold supply pressure",
      "Cold supply pressure at the valve."},
-    {Entry::ColdTemp, "ctspec", "cold-temp", "Temperature", 0, 100, "20", "Cold supply temperature",
+    {Entry::ColdTemp, "ctspec", "cold-temp", dim::Temperature, 0, 100, "20", "Cold supply temperature",
      "Cold supply temperature at the valve."},
-    {Entry::ColdDrop, "pspecc", "cold-drop", "Percent", 0, 100, "35.0", "Cold allowable drop",
+    {Entry::ColdDrop, "pspecc", "cold-drop", dim::Percent, 0, 100, "35.0", "Cold allowable drop",
      "Allowable pressure drop across the cold port, % of the cold supply pressure."},
-    {Entry::HotPressure, "hpspec", "hot-pressure", "Pressure", 0, 16, "4", "Hot supply pressure",
+    {Entry::HotPressure, "hpspec", "hot-pressure", dim::Pressure, 0, 16, "4", "Hot supply pressure",
      "Hot supply pressure at the valve."},
-    {Entry::HotTemp, "htspec", "hot-temp", "Temperature", 0, 100, "80", "Hot supply temperature",
+    {Entry::HotTemp, "htspec", "hot-temp", dim::Temperature, 0, 100, "80", "Hot supply temperature",
      "Hot supply temperature at the valve."},
-    {Entry::HotDrop, "pspech", "hot-drop", "Percent", 0, 100, "35.0", "Hot allowable drop",
+    {Entry::HotDrop, "pspech", "hot-drop", dim::Percent, 0, 100, "35.0", "Hot allowable drop",
      "Allowable pressure drop across the hot port, % of the hot supply pressure."},
-    {Entry::OutFlow, "ofspec", "flow", "Flow", 0, 9000, "100", "Required flow", "Required outlet flow."},
-    {Entry::OutTempMin, "otmin", "outlet-min", "Temperature", 0, 100, "40", "Minimum outlet temperature",
+    {Entry::OutFlow, "ofspec", "flow", dim::Flow, 0, 9000, "100", "Required flow", "Required outlet flow."},
+    {Entry::OutTempMin, "otmin", "outlet-min", dim::Temperature, 0, 100, "40", "Minimum outlet temperature",
      "Minimum required outlet temperature."},
-    {Entry::OutTempSpec, "otspec", "outlet-normal", "Temperature", 0, 100, "50", "Normal outlet temperature",
-     "Normal (specified) required outlet temperature."},
-    {Entry::OutTempMax, "otmax", "outlet-max", "Temperature", 0, 100, "60", "Maximum outlet temperature",
+    {Entry::OutTempSpec, "otspec", "outlet-normal", dim::Temperature, 0, 100, "50",
+     "Normal outlet temperature", "Normal (specified) required outlet temperature."},
+    {Entry::OutTempMax, "otmax", "outlet-max", dim::Temperature, 0, 100, "60", "Maximum outlet temperature",
      "Maximum required outlet temperature."},
 }};
 
 struct ResultSpec {
     Result result;
     std::string_view key;
-    std::string_view dimension;
+    EDimensions dimension;
     double min; // metric display units
     double max;
 };
 
 inline constexpr std::array<ResultSpec, kResultCount> kResults{{
-    {Result::ActualFlow, "ofact", "Flow", 0, 10000},
-    {Result::ActualPDropCold, "cpdrop", "Pressure", 0, 15},
-    {Result::ActualPDropHot, "hpdrop", "Pressure", 0, 15},
-    {Result::Angle, "angleact", "Angle", 0, 360},
+    {Result::ActualFlow, "ofact", dim::Flow, 0, 10000},
+    {Result::ActualPDropCold, "cpdrop", dim::Pressure, 0, 15},
+    {Result::ActualPDropHot, "hpdrop", dim::Pressure, 0, 15},
+    {Result::Angle, "angleact", dim::Angle, 0, 360},
 }};
 
 constexpr const EntrySpec& Spec(Entry entry) {
@@ -96,7 +98,7 @@ struct FieldRef {
     constexpr FieldRef(Entry entry) : isEntry(true), index(static_cast<std::uint8_t>(entry)) {}
     constexpr FieldRef(Result result) : isEntry(false), index(static_cast<std::uint8_t>(result)) {}
     constexpr std::string_view Key() const { return isEntry ? kEntries[index].key : kResults[index].key; }
-    constexpr std::string_view Dimension() const {
+    constexpr EDimensions Dimension() const {
         return isEntry ? kEntries[index].dimension : kResults[index].dimension;
     }
 };

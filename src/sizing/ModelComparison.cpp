@@ -19,7 +19,7 @@ bool Covers(const PortComparison& port) {
 std::string Shortfall(const char* name, const PortComparison& port) {
     const double shortBy = -*port.margin;
     // A shortfall never reads as none.
-    const bool tiny = numbertext::ShownValue(shortBy) == 0.0;
+    const bool tiny = numbertext::TwoDecimalValue(shortBy) == 0.0;
     return std::string(name) + " port " +
            (tiny ? "less than " + numbertext::Format(0.01, 2) : numbertext::Format(shortBy, 2)) + " % short";
 }

@@ -60,8 +60,8 @@ std::string KvCv(double kv) {
 
 // The number as a note shows it. Differences and shortfalls are worked out
 // from these, so a reader who checks a note's arithmetic finds it adds up.
-double Shown(double value) {
-    return numbertext::ShownValue(value).value_or(value);
+double NoteFigure(double value) {
+    return numbertext::TwoDecimalValue(value).value_or(value);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
     if (model == nullptr)
         return notes;
 
-    const double normalAngle = Shown(run.points[1].angle.GetRawVal());
+    const double normalAngle = NoteFigure(run.points[1].angle.GetRawVal());
     if (normalAngle < kMiddleStart || normalAngle > kMiddleEnd) {
         const bool below = normalAngle < kMiddleStart;
         const double by = below ? kMiddleStart - normalAngle : normalAngle - kMiddleEnd;
@@ -103,8 +103,8 @@ std::vector<std::string> OperatingNotes(const SizingRun& run, NoteStyle style) {
             // Rounding keeps the order, so only a need above the offer can show as one.
             if (!(port.need > port.offered))
                 continue;
-            const double need = Shown(port.need);
-            const double offered = Shown(port.offered);
+            const double need = NoteFigure(port.need);
+            const double offered = NoteFigure(port.offered);
             if (!(need > offered))
                 continue;
             const std::string shortBy = offered > 0.0 ? Num((need - offered) / offered * 100) + " % short"

@@ -63,7 +63,7 @@ std::string SigmaText(double sigma) {
     for (const double threshold : {kFlashingSigma, kCavitationSigma}) {
         // Just under a threshold, rounding would reach it; the cut digits give
         // the hundredth below, whatever lay beyond.
-        if (sigma < threshold && numbertext::ShownValue(sigma) == threshold)
+        if (sigma < threshold && numbertext::TwoDecimalValue(sigma) == threshold)
             return numbertext::Format(threshold - 0.01, 2);
     }
     return numbertext::Format(sigma, 2);
@@ -87,8 +87,8 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         return notes;
 
     if (OutletsDisagree(water->hot.outletPressure, water->cold.outletPressure)) {
-        const std::string hot = FigureText(water->hot.outletPressure, "Pressure", scheme);
-        const std::string cold = FigureText(water->cold.outletPressure, "Pressure", scheme);
+        const std::string hot = FigureText(water->hot.outletPressure, dim::Pressure, scheme);
+        const std::string cold = FigureText(water->cold.outletPressure, dim::Pressure, scheme);
         if (brief) {
             notes.push_back(Concat(
                 {"Outlet pressures differ: ", hot, " via the hot port, ", cold, " via the cold port."}));
@@ -112,9 +112,9 @@ std::vector<std::string> WaterNotes(const SizingRun& run, const unitscheme& sche
         const double sigma = *port.state.sigma;
         if (sigma < kFlashingSigma) {
             const std::string outletAbs =
-                FigureText(port.state.outletPressure + kAtmosphereBar, "Pressure", scheme);
+                FigureText(port.state.outletPressure + kAtmosphereBar, dim::Pressure, scheme);
             const std::string temp =
-                brief ? std::string() : " at " + FigureText(port.temp, "Temperature", scheme);
+                brief ? std::string() : " at " + FigureText(port.temp, dim::Temperature, scheme);
             notes.push_back(Concat({port.name, " port: the water flashes (σ = ", SigmaText(sigma),
                                     "; outlet ", outletAbs, " abs, below its vapour pressure", temp, ")."}));
         } else {

@@ -1,9 +1,8 @@
 #include "DataSheetPdf.h"
 
-#include "PrintableText.h"
 #include "ReportGenerator.h"
-#include "ReportWriter.h"
 #include "SheetPainter.h"
+#include "WritePdfFile.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -60,13 +59,6 @@ QString SheetTitle(const ReportModel& model) {
     return title;
 }
 
-void Write(const std::string& path, const QByteArray& bytes) {
-    std::string why;
-    if (!WriteReportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                         why))
-        throw ReportError("Cannot create file " + PrintablePath(path) + ": " + why);
-}
-
 } // namespace
 
 QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size) {
@@ -98,10 +90,3 @@ QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize siz
     });
 }
 
-void WriteDataSheet(const std::string& path, const ReportModel& model, SheetPageSize size) {
-    Write(path, DataSheetPdf(model, size));
-}
-
-void WriteScheduleDocument(const std::string& path, const ScheduleSheets& document, SheetPageSize size) {
-    Write(path, ScheduleDocumentPdf(document, size));
-}

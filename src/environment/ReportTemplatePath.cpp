@@ -1,0 +1,7 @@
+#include "ReportTemplatePath.h"
+
+#include "ProgramFolder.h"
+
+QString ReportTemplatePath() {
+    return ProgramFolder() + QStringLiteral("reporttemplate.htm");
+}

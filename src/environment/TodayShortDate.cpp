@@ -1,0 +1,8 @@
+#include "TodayShortDate.h"
+
+#include <QDate>
+#include <QLocale>
+
+QString TodayShortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
