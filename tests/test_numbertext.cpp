@@ -340,9 +340,10 @@ void TestNumberText::shownValueOverRandomFigures() {
             near = std::nextafter(near, n < 0 ? -HUGE_VAL : HUGE_VAL);
         for (const double v : {any, near}) {
             if (Shown(numbertext::TwoDecimalValue(v)) != Shown(ShownByDefinition(v)))
-                QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                     .arg(v, 0, 'g', 17)
-                                     .arg(Shown(numbertext::TwoDecimalValue(v)), Shown(ShownByDefinition(v)))));
+                QFAIL(
+                    qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                   .arg(v, 0, 'g', 17)
+                                   .arg(Shown(numbertext::TwoDecimalValue(v)), Shown(ShownByDefinition(v)))));
         }
     }
 }

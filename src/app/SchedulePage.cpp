@@ -1,16 +1,16 @@
 #include "SchedulePage.h"
 
 #include "DataSheetPdf.h"
-#include "PdfModule.h"
-#include "WritePdfFile.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "PdfModule.h"
 #include "ReportModel.h"
 #include "ScheduleDocument.h"
 #include "ScheduleHost.h"
 #include "ScheduleTableModel.h"
 #include "UnitScheme.h"
 #include "ValveDocuments.h"
+#include "WritePdfFile.h"
 
 #include <QAction>
 #include <QCollator>

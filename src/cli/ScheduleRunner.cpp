@@ -5,7 +5,6 @@
 #include "EUnit.h"
 #include "JsonWriter.h"
 #include "PdfModule.h"
-#include "WritePdfFile.h"
 #include "ReportGenerator.h"
 #include "ScheduleReader.h"
 #include "SizeOutput.h"
@@ -13,6 +12,7 @@
 #include "ValveChart.h"
 #include "ValveDocuments.h"
 #include "WaterNotes.h"
+#include "WritePdfFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -73,8 +73,9 @@ void WriteCsvRow(CsvWriter& csv, const std::string& tag, const ValveResult& valv
     value(run != nullptr ? run->actualPDropHot : 0, dim::Pressure);
     value(run != nullptr ? run->angle : 0, dim::Angle);
     for (std::size_t j = 0; j < 3; ++j)
-        csv.Field(run != nullptr ? ValueInScheme(run->points[j].angle.GetRawVal(), dim::Angle, scheme).GetValText()
-                                 : "");
+        csv.Field(run != nullptr
+                      ? ValueInScheme(run->points[j].angle.GetRawVal(), dim::Angle, scheme).GetValText()
+                      : "");
     csv.Field(run != nullptr ? std::to_string(run->modelsTried) : std::string());
     const std::optional<WaterBalance> water = run != nullptr ? ComputeWaterBalance(*run) : std::nullopt;
     for (const PortWater* port : {water ? &water->hot : nullptr, water ? &water->cold : nullptr})

@@ -176,8 +176,9 @@ std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
     Table(out, rows);
     const char* const caseNames[3] = {"Minimum", "Normal", "Maximum"};
     for (std::size_t j = 0; j < 3; ++j) {
-        out += Concat({"\n", caseNames[j], " case, angle ",
-                       ValueInScheme(models.front().cases[j].angle, dim::Angle, scheme).GetValUnits(), ":\n"});
+        out +=
+            Concat({"\n", caseNames[j], " case, angle ",
+                    ValueInScheme(models.front().cases[j].angle, dim::Angle, scheme).GetValUnits(), ":\n"});
         const std::string kvName = withCv ? "Kv (Cv)" : "Kv";
         rows = {{"Model", Concat({"Hot ", kvName, " needed"}), "offered", "margin",
                  Concat({"Cold ", kvName, " needed"}), "offered", "margin", "Actual flow"}};

@@ -93,7 +93,7 @@ bool ScheduleDocument::IsModified() const {
     return !undo_->isClean();
 }
 
-void ScheduleDocument::Size(Valve& valve) const {
+void ScheduleDocument::SizeAgain(Valve& valve) const {
     valve.result = SizeScheduleRow(valve.cells, DefaultScheme(), valve.broken);
 }
 
@@ -107,7 +107,7 @@ void ScheduleDocument::Replace(ScheduleFile file) {
         valve.cells = std::move(file.rows[i]);
         if (i < file.broken.size())
             valve.broken = std::move(file.broken[i]);
-        Size(valve);
+        SizeAgain(valve);
     }
     companyColumns_ = file.companyColumns;
     emit WasReset();
@@ -164,7 +164,7 @@ void ScheduleDocument::MarkSaved() {
             entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), ".");
         valve.cells.decimal = '.';
         valve.broken.clear();
-        Size(valve);
+        SizeAgain(valve);
         changed = true;
     }
     if (changed && !valves_.empty())
@@ -257,7 +257,7 @@ ScheduleDocument::CellState ScheduleDocument::SetCell(int row, int column, const
                            : state.text;
     valve.broken = state.broken;
     ForgetRefusal(valve, column);
-    Size(valve);
+    SizeAgain(valve);
     emit RowsChanged(row, row);
     return before;
 }
@@ -269,7 +269,7 @@ void ScheduleDocument::InsertRows(int first, const std::vector<RowState>& rows) 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         valves[i].cells = rows[i].cells;
         valves[i].broken = rows[i].broken;
-        Size(valves[i]);
+        SizeAgain(valves[i]);
     }
     emit RowsAboutToBeInserted(first, first + static_cast<int>(rows.size()) - 1);
     valves_.insert(valves_.begin() + first, std::make_move_iterator(valves.begin()),

@@ -124,7 +124,8 @@ signals:
 
 private:
     static std::size_t Pos(int row) { return static_cast<std::size_t>(row); }
-    void Size(Valve& valve) const;
+    // Sizes the valve again from its cells.
+    void SizeAgain(Valve& valve) const;
     void Replace(ScheduleFile file);
     void MarkSaved();
     void Refuse(int row, int column, const QString& typed, std::string reason);

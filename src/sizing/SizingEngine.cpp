@@ -71,8 +71,8 @@ AllowableDrops AllowableDropsOf(const SizingInputs& in) {
 
 namespace {
 
-std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>* listing,
-                                const ValveCatalogue& catalogue) {
+std::unique_ptr<SizingRun> SizeAgainstCatalogue(const SizingInputs& in, std::vector<std::string>* listing,
+                                                const ValveCatalogue& catalogue) {
     auto run = std::make_unique<SizingRun>();
     run->inputs = in;
     const double outlets[] = {in.outletTempMin, in.outletTempSpec, in.outletTempMax};
@@ -132,9 +132,9 @@ std::unique_ptr<SizingRun> Size(const SizingInputs& in, std::vector<std::string>
 
 std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, std::vector<std::string>& listing,
                                      const ValveCatalogue& catalogue) {
-    return Size(in, &listing, catalogue);
+    return SizeAgainstCatalogue(in, &listing, catalogue);
 }
 
 std::unique_ptr<SizingRun> SizeValve(const SizingInputs& in, const ValveCatalogue& catalogue) {
-    return Size(in, nullptr, catalogue);
+    return SizeAgainstCatalogue(in, nullptr, catalogue);
 }

@@ -89,4 +89,3 @@ QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize siz
         page.DataSheet(document.sheet(sheet), mark);
     });
 }
-

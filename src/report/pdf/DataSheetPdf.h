@@ -15,4 +15,3 @@ QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size);
 QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size);
 // Pages the summary of `lines` takes.
 int SummaryPageCount(std::size_t lines, SheetPageSize size);
-
