@@ -67,26 +67,25 @@ SafeFileWriter::SafeFileWriter(std::string path) : path_(std::move(path)) {
         Fail(errno);
         return;
     }
-    if (replacing) {
-        // The owner first: changing it may clear the set-user and set-group bits.
-        if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
-            earlier.st_mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
-        if (::fchmod(fd, earlier.st_mode & 07777) != 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(tempPath_.c_str());
-            tempPath_.clear();
-            Fail(error);
-            return;
-        }
-    }
-    stream_ = ::fdopen(fd, "wb");
-    if (stream_ == nullptr) {
+    const auto giveUp = [this, fd] {
         const int error = errno;
         ::close(fd);
         ::unlink(tempPath_.c_str());
         tempPath_.clear();
         Fail(error);
+    };
+    if (replacing) {
+        // The owner first: changing it may clear the set-user and set-group bits.
+        if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+            earlier.st_mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        if (::fchmod(fd, earlier.st_mode & 07777) != 0) {
+            giveUp();
+            return;
+        }
+    }
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+        giveUp();
         return;
     }
     SetBuffer();
