@@ -4,6 +4,8 @@
 #include "SizingEngine.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +52,7 @@ private slots:
     void failedWrites_data();
     void failedWrites();
     void negativeZero();
+    void outputsNamingOneFile();
     void helpWrapsItself();
     void schemeNamesInTurkish();
 };
@@ -179,6 +182,21 @@ void TestCli::exitCodes_data() {
                        "--outlet-normal", "30", "--outlet-max", "30"}
         << 1 << "Invalid floating point operation";
     QTest::newRow("overflow") << QStringList{"--cold-pressure", "1e-310"} << 1 << "Floating point overflow";
+    QTest::newRow("results file without a schedule")
+        << QStringList{"--output", "o.csv"} << 2
+        << "--output needs --schedule (one case is printed to standard output)";
+    QTest::newRow("report folder without a schedule")
+        << QStringList{"--report-dir", "/nonexistent"} << 2
+        << "--report-dir needs --schedule (for one case: --report FILE)";
+    QTest::newRow("one report for a schedule")
+        << QStringList{"--schedule", "-", "--report", "/nonexistent/r.htm"} << 2
+        << "--report cannot be combined with --schedule: use --report-dir FOLDER";
+    QTest::newRow("report and data sheet in one file")
+        << QStringList{"--report", "/nonexistent/r.htm", "--pdf", "/nonexistent/r.htm"} << 2
+        << "--pdf: /nonexistent/r.htm is also written by --report";
+    QTest::newRow("report over its template")
+        << QStringList{"--report", "/nonexistent/t.htm", "--template", "/nonexistent/t.htm"} << 2
+        << "--report: /nonexistent/t.htm is the report template";
     QTest::newRow("range edge accepted") << QStringList{"--flow", "9000", "--cold-pressure", "16"} << 0 << "";
 }
 
@@ -200,6 +218,30 @@ void TestCli::exitCodes() {
     QCOMPARE(QString::fromUtf8(json.err), line);
     if (exitCode != 0)
         QCOMPARE(Json(json), QJsonObject({{QStringLiteral("error"), message}}));
+}
+
+// However two paths reach one file, nothing is written and nothing is lost.
+void TestCli::outputsNamingOneFile() {
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("template.htm"));
+    WriteBytes(templatePath, "{phone}");
+    QVERIFY(QFile::link(templatePath, dir.filePath(QStringLiteral("link.htm"))));
+    WriteBytes(dir.filePath(QStringLiteral("valves.csv")), "tag,flow\nA,100\n");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QStringList tries[] = {
+        {"--report", dir.filePath("link.htm"), "--template", templatePath},
+        {"--pdf", dir.filePath("sub/../template.htm"), "--report", dir.filePath("r.htm"), "--template",
+         templatePath},
+        {"--schedule", dir.filePath("valves.csv"), "--output", dir.filePath("o.csv"), "--pdf",
+         dir.filePath("sub/../o.csv")},
+    };
+    for (const QStringList& arguments : tries) {
+        const Outcome r = Run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("is the report template") || r.err.contains("is also written by"), r.err);
+        QCOMPARE(ReadBytes(templatePath), QByteArray("{phone}"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
 }
 
 void TestCli::noSuitableValve() {

@@ -58,6 +58,32 @@ std::vector<std::string> ReservedValveFileNames(const SizeOptions& o) {
     return reserved;
 }
 
+// Two outputs that name one file, or an output that names the template the
+// reports are filled from: refused before anything is written, as one
+// would destroy the other.
+std::optional<std::string> ClashingFiles(const SizeOptions& o) {
+    std::vector<std::pair<const char*, const std::string*>> outputs;
+    if (o.schedulePath && !IsStandardStream(o.outputPath))
+        outputs.emplace_back("--output", &o.outputPath);
+    if (o.reportPath)
+        outputs.emplace_back("--report", &*o.reportPath);
+    if (o.pdfPath)
+        outputs.emplace_back("--pdf", &*o.pdfPath);
+    const bool readsTemplate = o.reportPath || o.reportDir;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto& [option, path] = outputs[i];
+        if (readsTemplate && NameOneFile(*path, o.templatePath))
+            return std::string(option) + ": " + PrintablePath(*path) + " is the report template";
+        for (std::size_t j = 0; j < i; ++j) {
+            if (NameOneFile(*path, *outputs[j].second)) {
+                return std::string(option) + ": " + PrintablePath(*path) + " is also written by " +
+                       outputs[j].first;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
     ScheduleOptions options;
     options.defaultScheme = o.scheme;
@@ -213,6 +239,8 @@ int PrintOutput(bool json, const std::string& text) {
 }
 
 int RunSizeCommand(const SizeOptions& options, const PdfModule* pdf) {
+    if (const std::optional<std::string> clash = ClashingFiles(options))
+        return Fail(options.json, *clash, kExitUsage);
     if ((options.pdfPath || options.pdfDir) && pdf == nullptr)
         return Fail(options.json, "PDF drawing is not loaded", kExitFailed);
     return options.schedulePath ? RunScheduleCommand(options, pdf) : RunSingleCase(options, pdf);

@@ -197,6 +197,17 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
     options.outputPath = parser.value(outputOption).toStdString();
     if (parser.isSet(reportDirOption))
         options.reportDir = AbsolutePath(parser.value(reportDirOption));
+    // An option that would do nothing is refused, not silently dropped.
+    if (!options.schedulePath) {
+        if (parser.isSet(outputOption))
+            return UsageError{"--output needs --schedule (one case is printed to standard output)",
+                              options.json};
+        if (options.reportDir)
+            return UsageError{"--report-dir needs --schedule (for one case: --report FILE)", options.json};
+    } else if (options.reportPath) {
+        return UsageError{"--report cannot be combined with --schedule: use --report-dir FOLDER",
+                          options.json};
+    }
 
     if (parser.isSet(pdfOption))
         options.pdfPath = AbsolutePath(parser.value(pdfOption));

@@ -39,3 +39,16 @@ std::vector<std::string> NamesInFolder(const std::string& path, const std::strin
         consider(target);
     return names;
 }
+
+bool NameOneFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+        return SameInode(first, second);
+    std::error_code error;
+    const std::filesystem::path x = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error);
+    if (error)
+        return false;
+    const std::filesystem::path y = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error);
+    return !error && x == y;
+}

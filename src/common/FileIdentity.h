@@ -12,3 +12,8 @@ bool IsSameFile(int fd, const std::string& path);
 // component when its folder is `folder`, and that of the file its symbolic
 // links lead to when that lies in `folder`. Empty when neither does.
 std::vector<std::string> NamesInFolder(const std::string& path, const std::string& folder);
+
+// Whether two paths name one file: the same file where both exist, however
+// the paths reach it; else the same place once the links and dots of what
+// does exist are resolved.
+bool NameOneFile(const std::string& a, const std::string& b);
