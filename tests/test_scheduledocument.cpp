@@ -31,6 +31,8 @@ private slots:
     void rowsInsertedAndRemoved();
     void openFailureChangesNothing();
     void saveWritesWhatIsShown();
+    void saveNeverChangesWhatACellMeans();
+    void saveKeepsCellsPastTheHeader();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -165,6 +167,50 @@ void TestScheduleDocument::saveWritesWhatIsShown() {
     const std::optional<QString> failed = doc_->Save(dir_.filePath(QStringLiteral("no/such/folder.csv")));
     QVERIFY(failed && failed->startsWith(QStringLiteral("Cannot save the schedule ")));
     QCOMPARE(doc_->Path(), saved);
+}
+
+void TestScheduleDocument::saveNeverChangesWhatACellMeans() {
+    // In a file of decimal commas "1.500" is no number, and both programs
+    // refuse it; written with decimal points it would read as 1.5.
+    const QByteArray original = "tag;flow;cold-pressure\nA;1.500;3,25\nB;100;4\n";
+    const QString path = Write(QStringLiteral("comma.csv"), original);
+    QVERIFY(!doc_->Open(path));
+    QVERIFY(!doc_->At(0).result.error.empty());
+    QVERIFY(doc_->Type(1, kFlow, QStringLiteral("120")));
+    const std::optional<QString> refused = doc_->Save(path);
+    QVERIFY(refused);
+    QVERIFY2(refused->contains(QStringLiteral("the flow of A, \"1.500\", is no number in this file")),
+             qPrintable(*refused));
+    QCOMPARE(ReadBytes(path), original);
+    QVERIFY(doc_->IsModified());
+
+    QVERIFY(doc_->Type(0, kFlow, QStringLiteral("1500")));
+    QVERIFY(!doc_->Save(path));
+    Doc reopened;
+    QVERIFY(!reopened.Open(path));
+    QCOMPARE(Exact(reopened.At(0).result.ActualFlow()), Exact(doc_->At(0).result.ActualFlow()));
+}
+
+void TestScheduleDocument::saveKeepsCellsPastTheHeader() {
+    // An unquoted comma in a name makes one cell two: the record is refused,
+    // and saving it keeps both halves, so that it is refused again.
+    const QString path =
+        Write(QStringLiteral("names.csv"), "tag,flow,engineer\nA,100,Smith, John\nB,120,Jones\n");
+    QVERIFY(!doc_->Open(path));
+    QCOMPARE(doc_->At(0).broken, std::string("the row has 4 fields, the header 3"));
+    QVERIFY(doc_->Type(1, kFlow, QStringLiteral("130")));
+    QVERIFY(!doc_->Save(path));
+    QVERIFY2(ReadBytes(path).contains(",Smith,\" John\"\n"), ReadBytes(path).constData());
+    // As the saved file reads: all the columns saving writes, and the extra cell.
+    QCOMPARE(doc_->At(0).broken, std::string("the row has 14 fields, the header 13"));
+    QCOMPARE(doc_->At(0).result.error, doc_->At(0).broken);
+
+    Doc reopened;
+    QVERIFY(!reopened.Open(path));
+    QVERIFY(
+        QString::fromStdString(reopened.At(0).broken).startsWith(QStringLiteral("the row has 14 fields")));
+    QCOMPARE(reopened.At(0).cells.extra, std::vector<std::string>{" John"});
+    QCOMPARE(reopened.CellText(1, kFlow), std::string("130"));
 }
 
 QTEST_GUILESS_MAIN(TestScheduleDocument)

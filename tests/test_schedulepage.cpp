@@ -456,11 +456,11 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
                                        "hot-drop,flow,outlet-min,outlet-normal,outlet-max,engineer\n"
                                        "V-1,,,,,,,,852.5,,,,Ann; Lee\n"
                                        "V-2,,,,,,,,1.5e3,,,70.25,\n"
-                                       "V-3,,,,,,,,1,,,3,2\n"));
+                                       "V-3,,,,,,,,1,,,3,2,4\n"));
     QVERIFY(!Page()->IsModified());
     QCOMPARE(Page()->FilePath(), QFileInfo(link).absoluteFilePath());
-    // The broken row is now what was saved, and sizes as the file says.
-    QCOMPARE(Cell(2, Model::Recommended).toString(), QString::fromLatin1(kMsgColdNotBelowOutlet));
+    // The broken row keeps its cell past the header, and so stays broken, as the file has it.
+    QCOMPARE(Cell(2, Model::Recommended).toString(), QStringLiteral("the row has 14 fields, the header 13"));
 
     const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), link});
     QCOMPARE(cli.exitCode, 1);

@@ -137,6 +137,17 @@ std::optional<QString> ScheduleDocument::Open(const QString& path) {
 }
 
 std::optional<QString> ScheduleDocument::Save(const QString& path) {
+    // Saved with commas and points, a cell must mean what it meant.
+    for (const Valve& valve : valves_) {
+        if (const std::optional<Entry> entry = CellChangedBySaving(valve.cells)) {
+            const int column = FirstEntry + static_cast<int>(Index(*entry));
+            return tr("Cannot save the schedule %1: the %2 of %3, \"%4\", is no number in this file of "
+                      "decimal commas, but would read as one once saved with decimal points. Correct the "
+                      "cell first.")
+                .arg(NativePath(path), ColumnName(column), QString::fromStdString(valve.cells.tag),
+                     QString::fromStdString(Cell(valve.cells, column)));
+        }
+    }
     ScheduleFile file;
     file.rows.reserve(valves_.size());
     for (const Valve& valve : valves_)
@@ -146,14 +157,15 @@ std::optional<QString> ScheduleDocument::Save(const QString& path) {
     if (!ReplaceFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
         return tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
     path_ = QFileInfo(path).absoluteFilePath();
-    MarkSaved();
+    MarkSaved(WrittenWidth(file));
     undo_->setClean();
     emit PathChanged();
     return std::nullopt;
 }
 
-void ScheduleDocument::MarkSaved() {
-    // The rows are now what was saved: decimal points, and none broken.
+void ScheduleDocument::MarkSaved(std::size_t width) {
+    // The rows are now what was saved: decimal points, and none broken but
+    // those saved with cells past the header's, as the file now reads them.
     bool changed = false;
     for (Valve& valve : valves_) {
         for (std::size_t i = 0; i < kCompanyCount; ++i)
@@ -163,7 +175,9 @@ void ScheduleDocument::MarkSaved() {
         for (std::string& entry : valve.cells.entries)
             entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), ".");
         valve.cells.decimal = '.';
-        valve.broken.clear();
+        valve.broken = valve.cells.extra.empty()
+                           ? std::string()
+                           : FieldCountMismatch(width + valve.cells.extra.size(), width);
         SizeAgain(valve);
         changed = true;
     }

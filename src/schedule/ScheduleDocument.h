@@ -127,7 +127,7 @@ private:
     // Sizes the valve again from its cells.
     void SizeAgain(Valve& valve) const;
     void Replace(ScheduleFile file);
-    void MarkSaved();
+    void MarkSaved(std::size_t width);
     void Refuse(int row, int column, const QString& typed, std::string reason);
     static void ForgetRefusal(Valve& valve, int column);
 

@@ -110,13 +110,18 @@ std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malf
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         take(columns.company[i], row.company[i]);
     row.decimal = columns.decimal;
+    row.extra.clear();
+    if (fields.size() > columns.width)
+        row.extra.assign(fields.begin() + static_cast<std::ptrdiff_t>(columns.width), fields.end());
     if (malformed)
         return "a quoted field is not closed";
-    if (fields.size() != columns.width) {
-        return "the row has " + std::to_string(fields.size()) + " fields, the header " +
-               std::to_string(columns.width);
-    }
+    if (fields.size() != columns.width)
+        return FieldCountMismatch(fields.size(), columns.width);
     return {};
+}
+
+std::string FieldCountMismatch(std::size_t fields, std::size_t header) {
+    return "the row has " + std::to_string(fields) + " fields, the header " + std::to_string(header);
 }
 
 CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general) {

@@ -61,6 +61,9 @@ struct ScheduleRow {
     std::array<std::string, kEntryCount> entries;   // empty: the entry's default
     std::array<std::string, kCompanyCount> company; // empty: the report takes the general text
     char decimal = '.';                             // the entries' decimal separator
+    // Cells past the header's last column: a broken record keeps them, so
+    // that saving it loses none.
+    std::vector<std::string> extra;
 };
 
 // Takes a record into `row` (all but the tag, which the caller names); the
@@ -68,6 +71,9 @@ struct ScheduleRow {
 // the cells it has where the header puts them.
 std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malformed,
                                const ScheduleColumns& columns, ScheduleRow& row);
+
+// Why a record of `fields` cells under a header of `header` cannot be read.
+std::string FieldCountMismatch(std::size_t fields, std::size_t header);
 
 // The company texts of the valve's report: its own where it has them.
 CompanyTexts RowCompany(const ScheduleRow& row, const CompanyTexts& general);

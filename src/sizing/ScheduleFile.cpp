@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "ScheduleReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
@@ -38,12 +39,36 @@ std::string WithDecimal(std::string_view text, std::string_view from, std::strin
     return converted;
 }
 
-std::string ScheduleFileText(const ScheduleFile& file) {
+std::optional<Entry> CellChangedBySaving(const ScheduleRow& row) {
+    if (row.decimal == '.')
+        return std::nullopt;
+    const std::string_view decimal(&row.decimal, 1);
+    for (const EntrySpec& spec : kEntries) {
+        const std::string& text = row.entries[Index(spec.entry)];
+        const std::optional<double> before = numbertext::Parse(text, decimal);
+        const std::optional<double> after = numbertext::Parse(WithDecimal(text, decimal, "."), ".");
+        if (before.has_value() != after.has_value() || (before && *before != *after))
+            return spec.entry;
+    }
+    return std::nullopt;
+}
+
+std::array<bool, kCompanyCount> WrittenCompanyColumns(const ScheduleFile& file) {
     std::array<bool, kCompanyCount> company = file.companyColumns;
     for (const ScheduleRow& row : file.rows) {
         for (std::size_t i = 0; i < kCompanyCount; ++i)
             company[i] = company[i] || !row.company[i].empty();
     }
+    return company;
+}
+
+std::size_t WrittenWidth(const ScheduleFile& file) {
+    const std::array<bool, kCompanyCount> company = WrittenCompanyColumns(file);
+    return 2 + kEntryCount + static_cast<std::size_t>(std::count(company.begin(), company.end(), true));
+}
+
+std::string ScheduleFileText(const ScheduleFile& file) {
+    const std::array<bool, kCompanyCount> company = WrittenCompanyColumns(file);
 
     CsvWriter csv;
     csv.Field("tag");
@@ -66,6 +91,8 @@ std::string ScheduleFileText(const ScheduleFile& file) {
             if (company[i])
                 csv.Field(row.company[i]);
         }
+        for (const std::string& cell : row.extra)
+            csv.Field(cell);
         text += csv.EndRecord();
     }
     return text;

@@ -24,10 +24,20 @@ struct ScheduleFile {
 // failed).
 std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error);
 
+// The company columns saving writes: those the file has, and those a row uses.
+std::array<bool, kCompanyCount> WrittenCompanyColumns(const ScheduleFile& file);
+// How many columns saving writes.
+std::size_t WrittenWidth(const ScheduleFile& file);
+
 // What saving writes: comma-separated, decimal points, UTF-8 without a
 // byte-order mark, a line feed after each row. The header names the tag, the
 // units, the ten entries and every company column the file has or a row uses.
 std::string ScheduleFileText(const ScheduleFile& file);
+
+// The first entry of `row` whose meaning saving with decimal points would
+// change: a text that is no number with the row's own separator but reads as
+// one with a point ("1.500" in a file of decimal commas), or the reverse.
+std::optional<Entry> CellChangedBySaving(const ScheduleRow& row);
 
 // `text` with the decimal separator `from` turned into `to` when it reads as a
 // number with `from`; anything else is left as it is.
