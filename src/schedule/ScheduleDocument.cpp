@@ -47,7 +47,9 @@ QString NativePath(const QString& path) {
 ScheduleDocument::ScheduleDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {}
 
 ScheduleDocument::~ScheduleDocument() {
-    // The commands refer to the document; they go first.
+    // The commands refer to the document; they go first, and quietly: whoever
+    // listens to the stack may be half gone already.
+    undo_->blockSignals(true);
     undo_->clear();
 }
 
