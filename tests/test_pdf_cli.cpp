@@ -47,6 +47,7 @@ private slots:
     void noSheet_data();
     void noSheet();
     void sheetComparesTheModels();
+    void usersTextsStayInTheirBoxes();
     void scheduleDocument();
     void scheduleFolder();
     void plainSizingLoadsNoGui();
@@ -172,6 +173,39 @@ void TestPdfCli::sheetComparesTheModels() {
     }
 }
 
+// Long texts wrap within their boxes and end in an ellipsis; nothing a user
+// types is drawn as a box, stacks out of its line or turns what follows.
+void TestPdfCli::usersTextsStayInTheirBoxes() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString application =
+        QStringLiteral("Müller & Söhne: calorifier mixing loop for the north wing, second floor, replacing "
+                       "the valve of 1987 "
+                       "that seized in the winter and was never quite the same again afterwards");
+    const CliOutcome r = RunTervexSize(
+        {QStringLiteral("--pdf"), pdf, QStringLiteral("--application"), application, QStringLiteral("--date"),
+         QStringLiteral("Thursday, the thirteenth of December in the year two thousand and twenty-six"),
+         QStringLiteral("--engineer"), QStringLiteral("J. Sm\x07ith Z\u0301\u0301\u0301\u0301\u0301"),
+         QStringLiteral("--company-name"), QStringLiteral("\u202Eabc"), QStringLiteral("--contact"),
+         QStringLiteral("R. Contact")});
+    QCOMPARE(r.exitCode, 0);
+    const QString text = PdfText(pdf);
+    // The title whole, the date cut to leave it room.
+    QVERIFY(text.contains(QStringLiteral("Brenlow Tervex\u2122 Valve Data Sheet")));
+    QVERIFY(text.contains(QStringLiteral("Date: Thursday")));
+    QVERIFY(text.contains(QStringLiteral("…")));
+    // The description over three lines: more of it than one line holds.
+    for (const QString& words :
+         {QStringLiteral("Müller & Söhne"), QStringLiteral("north wing"), QStringLiteral("replacing the")})
+        QVERIFY2(text.contains(words), qPrintable(words));
+    QVERIFY(!text.contains(QStringLiteral("afterwards")));
+    QVERIFY(text.contains(QStringLiteral("J. Smith")));
+    QVERIFY(!text.contains(QStringLiteral("\u0301\u0301\u0301")));
+    QVERIFY(text.contains(QStringLiteral("R. Contact")));
+    // What follows the overridden name reads left to right.
+    QVERIFY(!text.contains(QStringLiteral("tcatnoC")));
+}
+
 void TestPdfCli::scheduleDocument() {
     QTemporaryDir dir;
     const QString schedule = dir.filePath(QStringLiteral("valves.csv"));
@@ -255,6 +289,9 @@ void TestPdfCli::scheduleFolder() {
     const QString second = dir.filePath(QStringLiteral("sheets/V-1-2.pdf"));
     QCOMPARE(PdfInfo(second, QStringLiteral("Pages")), QStringLiteral("1"));
     QVERIFY(FiguresInOrder(PdfText(second), QStringLiteral("Flow"), {"lpm", "211.90 lpm", "lpm"}).isEmpty());
+    // Each sheet names its valve.
+    QVERIFY(PdfText(second).contains(QStringLiteral("Tag V-1\n")));
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("sheets/a_b.pdf"))).contains(QStringLiteral("Tag a/b\n")));
 
     // A sheet that cannot be written is that valve's error.
     const CliOutcome failed =
