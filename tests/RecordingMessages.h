@@ -14,6 +14,10 @@ public:
         questions.append(text);
         return saveChoice;
     }
+    ChangedFileChoice AskChangedFile(const QString& text) override {
+        questions.append(text);
+        return changedFileChoice;
+    }
     bool AskText(const QString& prompt, QString& text) override {
         questions.append(prompt);
         if (!textAnswer.isNull())
@@ -25,6 +29,7 @@ public:
     QStringList errors;
     QStringList questions;
     SaveChoice saveChoice = SaveChoice::Cancel;
+    ChangedFileChoice changedFileChoice = ChangedFileChoice::Cancel;
     QString textAnswer; // null: take what is offered
     bool acceptText = true;
 };

@@ -62,6 +62,8 @@ private slots:
     void unsavedChanges_data();
     void unsavedChanges();
     void exitAsksOnce();
+    void saveNoticesChangesElsewhere_data();
+    void saveNoticesChangesElsewhere();
     void sameAsCommandLine_data();
     void sameAsCommandLine();
     void savedAsTheCommandLineReadsIt();
@@ -475,6 +477,42 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
     Type(0, Model::Tag, QStringLiteral("V-0"));
     Trigger("SaveSchedule1");
     QVERIFY(ReadAll(link).contains("\nV-0,"));
+}
+
+// A row another program appended since the file was opened is not written
+// over unasked: reload, overwrite or cancel.
+void TestSchedulePage::saveNoticesChangesElsewhere_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("elsewhere");  // the file was changed by another program
+    QTest::addColumn<QByteArray>("file"); // what the file holds afterwards
+    QTest::addColumn<int>("rows");        // what the table shows afterwards
+    const QByteArray outside = "tag,flow\nV-1,100\nV-2,200\n";
+    const QByteArray window =
+        "tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,"
+        "outlet-min,outlet-normal,outlet-max\nV-1,,,,,,,,500,,,\n";
+    QTest::newRow("unchanged: saved without a question")
+        << int(ChangedFileChoice::Cancel) << false << window << 1;
+    QTest::newRow("cancel") << int(ChangedFileChoice::Cancel) << true << outside << 1;
+    QTest::newRow("reload") << int(ChangedFileChoice::Reload) << true << outside << 2;
+    QTest::newRow("overwrite") << int(ChangedFileChoice::Overwrite) << true << window << 1;
+}
+
+void TestSchedulePage::saveNoticesChangesElsewhere() {
+    QFETCH(int, answer);
+    QFETCH(bool, elsewhere);
+    QFETCH(QByteArray, file);
+    QFETCH(int, rows);
+    const QString path = Write(QStringLiteral("shared.csv"), "tag,flow\nV-1,100\n");
+    QVERIFY(form_->OpenSchedule(path));
+    Type(0, Model::FirstEntry + int(Entry::OutFlow), QStringLiteral("500"));
+    if (elsewhere)
+        Write(QStringLiteral("shared.csv"), "tag,flow\nV-1,100\nV-2,200\n");
+    messages_.changedFileChoice = static_cast<ChangedFileChoice>(answer);
+    Trigger("SaveSchedule1");
+    QCOMPARE(messages_.questions.size(), elsewhere ? 1 : 0);
+    QCOMPARE(ReadAll(path), file);
+    QCOMPARE(Table()->rowCount(), rows);
+    QCOMPARE(Page()->IsModified(), elsewhere && answer == int(ChangedFileChoice::Cancel));
 }
 
 // One report and one data sheet per sized valve, named and filled exactly as

@@ -5,6 +5,8 @@
 inline constexpr const char* kApplicationTitle = "Tervex Valve Sizing Utility";
 
 enum class SaveChoice { Save, Discard, Cancel };
+// A file changed by another program since it was read: read it again, write over it, or leave it.
+enum class ChangedFileChoice { Reload, Overwrite, Cancel };
 
 // Where the window's messages and questions go: the real boxes, or a
 // recorder in tests.
@@ -17,6 +19,8 @@ public:
     virtual void ShowError(const QString& text) = 0;
     // Changes that would be lost: save them first, drop them, or stay.
     virtual SaveChoice AskToSave(const QString& text) = 0;
+    // The file was changed elsewhere since it was read.
+    virtual ChangedFileChoice AskChangedFile(const QString& text) = 0;
     // A line of text, offered as `text`; false when the user cancels.
     virtual bool AskText(const QString& prompt, QString& text) = 0;
 };

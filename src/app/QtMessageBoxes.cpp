@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -37,6 +38,21 @@ SaveChoice QtMessageBoxes::AskToSave(const QString& text) {
     default:
         return SaveChoice::Cancel;
     }
+}
+
+ChangedFileChoice QtMessageBoxes::AskChangedFile(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* reload = box.addButton(QObject::tr("Reload"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(QObject::tr("Overwrite"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedFileChoice::Reload;
+    if (box.clickedButton() == overwrite)
+        return ChangedFileChoice::Overwrite;
+    return ChangedFileChoice::Cancel;
 }
 
 bool QtMessageBoxes::AskText(const QString& prompt, QString& text) {

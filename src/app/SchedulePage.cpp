@@ -391,6 +391,22 @@ bool SchedulePage::SaveAsClick() {
 }
 
 bool SchedulePage::SaveTo(const QString& path) {
+    // Another program's changes to the file are not written over unasked.
+    if (QFileInfo(path).absoluteFilePath() == FilePath() && document_->ChangedOnDisk()) {
+        switch (host_.Messages().AskChangedFile(
+            tr("The schedule %1 was changed by another program since it was opened here.\n"
+               "Reload it (the changes made here are lost), overwrite it with this window's valves, "
+               "or cancel?")
+                .arg(DisplayName()))) {
+        case ChangedFileChoice::Reload:
+            OpenFile(FilePath());
+            return false;
+        case ChangedFileChoice::Overwrite:
+            break;
+        case ChangedFileChoice::Cancel:
+            return false;
+        }
+    }
     if (const std::optional<QString> error = document_->Save(path)) {
         ShowError(*error);
         return false;

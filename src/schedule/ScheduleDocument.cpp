@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,9 +116,23 @@ void ScheduleDocument::Replace(ScheduleFile file) {
     emit WasReset();
 }
 
+ScheduleDocument::Stamp ScheduleDocument::StampOf(const QString& path) {
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, static_cast<unsigned long long>(status.st_dev),
+            static_cast<unsigned long long>(status.st_ino), static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+bool ScheduleDocument::ChangedOnDisk() const {
+    return !path_.isEmpty() && !(StampOf(path_) == stamp_);
+}
+
 void ScheduleDocument::New() {
     Replace({});
     path_.clear();
+    stamp_ = {};
     emit PathChanged();
 }
 
@@ -134,6 +149,7 @@ std::optional<QString> ScheduleDocument::Open(const QString& path) {
         return tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
     Replace(std::move(*file));
     path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = StampOf(path_);
     emit PathChanged();
     return std::nullopt;
 }
@@ -159,6 +175,7 @@ std::optional<QString> ScheduleDocument::Save(const QString& path) {
     if (!ReplaceFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
         return tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
     path_ = QFileInfo(path).absoluteFilePath();
+    stamp_ = StampOf(path_);
     MarkSaved(WrittenWidth(file));
     undo_->setClean();
     emit PathChanged();

@@ -70,6 +70,10 @@ public:
     bool IsModified() const;
     QUndoStack* UndoStack() const { return undo_; }
 
+    // Whether the file was changed (or removed, or put in its place) by
+    // another program since the document read or wrote it.
+    bool ChangedOnDisk() const;
+
     // An empty schedule without a file.
     void New();
     // The file's valves in place of these; why not when it cannot be read,
@@ -135,4 +139,15 @@ private:
     std::array<bool, kCompanyCount> companyColumns_{};
     QUndoStack* undo_;
     QString path_;
+    // The file as the document last read or wrote it.
+    struct Stamp {
+        bool exists = false;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long modified = 0; // nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const QString& path);
+    Stamp stamp_;
 };
