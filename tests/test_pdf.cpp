@@ -155,8 +155,10 @@ void TestPdf::scheduleDocument() {
     for (int i = 0; i < lines; ++i) {
         ScheduleSummaryLine line{"TAG-" + std::to_string(i + 1), "Brenlow Tervex TX20", "160.00 °",
                                  "134.00 lpm", ""};
-        if (i == 1)
+        if (i == 1) {
             line = {"TAG-2", "", "", "", "units: no such scheme"};
+            ++document.failed;
+        }
         document.lines.push_back(line);
     }
     for (int i = 0; i < sheets; ++i)
@@ -169,7 +171,8 @@ void TestPdf::scheduleDocument() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("schedule.pdf"));
-    WritePdfFile(QFile::encodeName(path).toStdString(), LinkedPdfModule().scheduleDocument(document, size));
+    WritePdfFile(QFile::encodeName(path).toStdString(),
+                 [&](const PdfSink& sink) { LinkedPdfModule().scheduleDocument(document, size, sink); });
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QString::number(summaryPages + sheets));
     QCOMPARE(drawn.size(), static_cast<std::size_t>(sheets));
     QCOMPARE(PdfImageCount(path), std::optional<int>(0));

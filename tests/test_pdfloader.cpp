@@ -20,9 +20,7 @@ std::string NoDocument(const ReportModel&, SheetPageSize) {
     return {};
 }
 
-std::string NoScheduleDocument(const ScheduleSheets&, SheetPageSize) {
-    return {};
-}
+void NoScheduleDocument(const ScheduleSheets&, SheetPageSize, const PdfSink&) {}
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "ValveDocuments.h"
 #include "WritePdfFile.h"
 
+#include <algorithm>
+
 ScheduleSheetsWriter::ScheduleSheetsWriter(const CompanyTexts& company) : company_(company) {}
 
 void ScheduleSheetsWriter::Add(const ScheduleRecord& record, const ValveResult& result) {
@@ -26,9 +28,11 @@ void ScheduleSheetsWriter::Write(const std::string& path, SheetPageSize size, co
     ScheduleSheets document;
     document.company = company_;
     document.lines = lines_;
+    document.failed = static_cast<std::size_t>(std::count_if(
+        lines_.begin(), lines_.end(), [](const ScheduleSummaryLine& line) { return !line.error.empty(); }));
     document.sheetTags = sheetTags_;
     document.sheet = [this](std::size_t i) {
         return ValveReportModel(sheets_[i].result, sheets_[i].company);
     };
-    WritePdfFile(path, pdf.scheduleDocument(document, size));
+    WritePdfFile(path, [&](const PdfSink& sink) { pdf.scheduleDocument(document, size, sink); });
 }

@@ -22,14 +22,11 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Runs `draw` for each of `pages` pages of a new document and returns its bytes.
+// Runs `draw` for each of `pages` pages of a new document written to `device`.
 template <typename Draw>
-QByteArray RenderPdf(const QString& title, SheetPageSize size, int pages, Draw&& draw) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+void RenderPdf(QIODevice& device, const QString& title, SheetPageSize size, int pages, Draw&& draw) {
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&device);
         writer.setResolution(kResolution);
         writer.setPageLayout(
             QPageLayout(QPageSize(size == SheetPageSize::A4 ? QPageSize::A4 : QPageSize::Letter),
@@ -48,8 +45,28 @@ QByteArray RenderPdf(const QString& title, SheetPageSize size, int pages, Draw&&
         }
         painter.end();
     }
-    return bytes;
 }
+
+// The bytes of a document drawn by `draw`, into the sink as they come.
+class SinkDevice : public QIODevice {
+public:
+    explicit SinkDevice(const PdfSink& sink) : sink_(sink) { open(QIODevice::WriteOnly); }
+    bool Failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_ || !sink_.write(sink_.context, data, static_cast<std::size_t>(size))) {
+            failed_ = true;
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    PdfSink sink_;
+    bool failed_ = false;
+};
 
 QString SheetTitle(const ReportModel& model) {
     QString title = QString::fromUtf8(kSheetTitle) + QStringLiteral(": ") + Q(model.recommended);
@@ -62,8 +79,12 @@ QString SheetTitle(const ReportModel& model) {
 } // namespace
 
 QByteArray DataSheetPdf(const ReportModel& model, SheetPageSize size) {
-    return RenderPdf(SheetTitle(model), size, 1,
-                     [&model](SheetPainter& page, int) { page.DataSheet(model, {}); });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    RenderPdf(buffer, SheetTitle(model), size, 1,
+              [&model](SheetPainter& page, int) { page.DataSheet(model, {}); });
+    return bytes;
 }
 
 int SummaryPageCount(std::size_t lines, SheetPageSize size) {
@@ -71,13 +92,17 @@ int SummaryPageCount(std::size_t lines, SheetPageSize size) {
     return static_cast<int>(std::max<std::size_t>(1, (lines + perPage - 1) / perPage));
 }
 
-QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size) {
+void ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size, const PdfSink& sink) {
+    SinkDevice device(sink);
     const int summaryPages = SummaryPageCount(document.lines.size(), size);
     const std::size_t perPage = static_cast<std::size_t>(SheetPainter::SummaryRowsPerPage(size));
     const int pages = summaryPages + static_cast<int>(document.sheetTags.size());
     const QString title =
         QString::fromUtf8(kScheduleTitle) + QStringLiteral(": %1 valves").arg(document.lines.size());
-    return RenderPdf(title, size, pages, [&](SheetPainter& page, int i) {
+    RenderPdf(device, title, size, pages, [&](SheetPainter& page, int i) {
+        // Pages that could not be written are not drawn either.
+        if (device.Failed())
+            throw ReportError("Cannot write the document");
         PageMark mark{{}, i + 1, pages};
         if (i < summaryPages) {
             const std::size_t first = static_cast<std::size_t>(i) * perPage;
@@ -88,4 +113,6 @@ QByteArray ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize siz
         mark.tag = Q(document.sheetTags[sheet]);
         page.DataSheet(document.sheet(sheet), mark);
     });
+    if (device.Failed())
+        throw ReportError("Cannot write the document");
 }

@@ -20,14 +20,14 @@ std::string DataSheet(const ReportModel& model, SheetPageSize size) {
     return Bytes(DataSheetPdf(model, size));
 }
 
-std::string ScheduleDocumentBytes(const ScheduleSheets& document, SheetPageSize size) {
-    return Bytes(ScheduleDocumentPdf(document, size));
+void ScheduleDocument(const ScheduleSheets& document, SheetPageSize size, const PdfSink& sink) {
+    ScheduleDocumentPdf(document, size, sink);
 }
 
 } // namespace
 
 const PdfModule& LinkedPdfModule() {
     static const PdfModule module{kPdfModuleAbiVersion, sizeof(PdfModule), NewApplication, DataSheet,
-                                  ScheduleDocumentBytes};
+                                  ScheduleDocument};
     return module;
 }

@@ -13,7 +13,14 @@ class QCoreApplication;
 // raised whenever any of them changes (this table, ReportModel,
 // ScheduleSheets, SheetPageSize), so that a module left from another build
 // is refused instead of being called with data it would read differently.
-inline constexpr int kPdfModuleAbiVersion = 2;
+inline constexpr int kPdfModuleAbiVersion = 3;
+
+// Where a document too long to hold in memory goes as it is drawn: `write`
+// takes the next bytes, false when they could not be written.
+struct PdfSink {
+    void* context;
+    bool (*write)(void* context, const char* data, std::size_t size);
+};
 
 // The PDF drawing as a table of entry points. tervex-size loads it from a
 // module beside the program only when a PDF is asked for, so plain sizing
@@ -26,9 +33,12 @@ struct PdfModule {
     std::size_t tableSize; // sizeof(PdfModule) of the module's build
     // A GUI application, which drawing text needs; offscreen unless a platform is named.
     QCoreApplication* (*newApplication)(int& argc, char** argv);
-    // The bytes of the documents; throw ReportError when they cannot be drawn.
+    // The bytes of a data sheet; throws ReportError when it cannot be drawn.
     std::string (*dataSheet)(const ReportModel& model, SheetPageSize size);
-    std::string (*scheduleDocument)(const ScheduleSheets& document, SheetPageSize size);
+    // A schedule's document, page by page into `sink`, so that its size never
+    // stands in memory whole; throws ReportError when it cannot be drawn or
+    // the sink refuses its bytes.
+    void (*scheduleDocument)(const ScheduleSheets& document, SheetPageSize size, const PdfSink& sink);
 };
 
 // The entry points of the drawing linked into this program.

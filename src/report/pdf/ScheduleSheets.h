@@ -22,6 +22,7 @@ struct ScheduleSummaryLine {
 struct ScheduleSheets {
     CompanyTexts company; // the summary pages' title block
     std::vector<ScheduleSummaryLine> lines;
+    std::size_t failed = 0; // lines with an error, counted once for every summary page
     std::vector<std::string> sheetTags;
     std::function<ReportModel(std::size_t)> sheet;
 };

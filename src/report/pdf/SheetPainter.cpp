@@ -454,9 +454,7 @@ void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, st
                            const PageMark& mark) {
     double y = TitleBlock(QString::fromUtf8(kScheduleTitle),
                           document.company[static_cast<std::size_t>(Company::Date)], {});
-    std::size_t failed = 0;
-    for (const ScheduleSummaryLine& line : document.lines)
-        failed += line.error.empty() ? 0 : 1;
+    const std::size_t failed = document.failed;
     QString about = QStringLiteral("Valves: %1   With a data sheet: %2")
                         .arg(document.lines.size())
                         .arg(document.sheetTags.size());
