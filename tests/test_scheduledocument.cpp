@@ -30,6 +30,7 @@ private slots:
     void refusedTextIsNoEdit();
     void rowsInsertedAndRemoved();
     void openFailureChangesNothing();
+    void openingShowsProgressAndCancels();
     void saveWritesWhatIsShown();
     void saveNeverChangesWhatACellMeans();
     void saveKeepsCellsPastTheHeader();
@@ -142,6 +143,34 @@ void TestScheduleDocument::openFailureChangesNothing() {
     QCOMPARE(doc_->Count(), 3);
     QCOMPARE(doc_->CellText(0, kFlow), std::string("120"));
     QVERIFY(doc_->IsModified());
+}
+
+void TestScheduleDocument::openingShowsProgressAndCancels() {
+    QByteArray big = "tag,flow\n";
+    for (int i = 0; i < 5000; ++i)
+        big += "V-" + QByteArray::number(i) + ",100\n";
+    const QString path = Write(QStringLiteral("big.csv"), big);
+
+    QList<qint64> seen;
+    const auto cancelAtTheThird = [&seen](qint64 done, qint64 total) {
+        seen << done;
+        return done <= total && seen.size() < 3;
+    };
+    const std::optional<QString> cancelled = doc_->Open(path, cancelAtTheThird);
+    QVERIFY(cancelled && cancelled->isNull());
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(seen[0] < seen[1] && seen[1] < seen[2]);
+    QCOMPARE(doc_->Count(), 3); // the schedule open before
+    QVERIFY(doc_->Path().endsWith(QStringLiteral("valves.csv")));
+
+    seen.clear();
+    QVERIFY(!doc_->Open(path, [&seen](qint64 done, qint64 total) {
+        seen << done * 100 / total;
+        return true;
+    }));
+    QCOMPARE(doc_->Count(), 5000);
+    QCOMPARE(seen.size(), 4); // every 1,024 valves
+    QVERIFY(seen.last() > 75 && seen.last() <= 100);
 }
 
 void TestScheduleDocument::saveWritesWhatIsShown() {

@@ -353,8 +353,20 @@ void SchedulePage::OpenClick() {
 }
 
 bool SchedulePage::OpenFile(const QString& path) {
-    if (const std::optional<QString> error = document_->Open(path)) {
-        ShowError(*error);
+    // A long schedule takes a while: its progress shows, and it can be cancelled.
+    QProgressDialog progress(tr("Opening %1…").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("OpenProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const std::optional<QString> error = document_->Open(path, [&progress](qint64 done, qint64 total) {
+        progress.setValue(static_cast<int>(done * 1000 / total));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (error) {
+        if (!error->isNull())
+            ShowError(*error);
         return false;
     }
     host_.ShowSchedule();

@@ -28,6 +28,8 @@ public:
     // A record longer than this ends the input early too.
     static constexpr std::uint64_t kMaxRecordBytes = 1 << 20;
     bool TooLong() const { return tooLong_; }
+    // How many bytes of the input have been taken.
+    std::uint64_t Offset() const { return bufferStart_ + pos_; }
     // The line on which the last record started (1-based).
     long Line() const { return recordLine_; }
 

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "ReplaceFile.h"
 #include "ScheduleCommands.h"
+#include "ScheduleReader.h"
 #include "UnitScheme.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,19 +102,12 @@ void ScheduleDocument::SizeAgain(Valve& valve) const {
     valve.result = SizeScheduleRow(valve.cells, DefaultScheme(), valve.broken);
 }
 
-void ScheduleDocument::Replace(ScheduleFile file) {
+void ScheduleDocument::Replace(std::vector<Valve> valves,
+                               const std::array<bool, kCompanyCount>& companyColumns) {
     emit AboutToReset();
     undo_->clear();
-    valves_.clear();
-    valves_.reserve(file.rows.size());
-    for (std::size_t i = 0; i < file.rows.size(); ++i) {
-        Valve& valve = valves_.emplace_back();
-        valve.cells = std::move(file.rows[i]);
-        if (i < file.broken.size())
-            valve.broken = std::move(file.broken[i]);
-        SizeAgain(valve);
-    }
-    companyColumns_ = file.companyColumns;
+    valves_ = std::move(valves);
+    companyColumns_ = companyColumns;
     emit WasReset();
 }
 
@@ -130,26 +125,55 @@ bool ScheduleDocument::ChangedOnDisk() const {
 }
 
 void ScheduleDocument::New() {
-    Replace({});
+    Replace({}, {});
     path_.clear();
     stamp_ = {};
     emit PathChanged();
 }
 
-std::optional<QString> ScheduleDocument::Open(const QString& path) {
+std::optional<QString> ScheduleDocument::Open(const QString& path, const Progress& progress) {
     std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (in == nullptr) {
         return tr("Cannot open the schedule %1: %2")
             .arg(NativePath(path), QString::fromLocal8Bit(std::strerror(errno)));
     }
+    struct stat status {};
+    const qint64 total = ::fstat(::fileno(in), &status) == 0 ? static_cast<qint64>(status.st_size) : 0;
+    const Stamp stamp = StampOf(path);
+    // Read the way tervex-size reads it, so that each row names the same valve;
+    // each sized as it comes, so that the progress covers the whole wait.
+    ScheduleReader reader(in);
     std::string error;
-    std::optional<ScheduleFile> file = ReadScheduleFile(in, error);
+    std::vector<Valve> valves;
+    std::array<bool, kCompanyCount> companyColumns{};
+    bool cancelled = false;
+    if (reader.Start(error)) {
+        for (std::size_t i = 0; i < kCompanyCount; ++i)
+            companyColumns[i] = reader.Columns().company[i] >= 0;
+        ScheduleRecord record;
+        while (reader.Next(record)) {
+            Valve& valve = valves.emplace_back();
+            valve.cells = std::move(record.row);
+            valve.broken = std::move(record.broken);
+            SizeAgain(valve);
+            if (progress && valves.size() % 1024 == 0 &&
+                !progress(static_cast<qint64>(reader.Offset()), std::max(total, qint64(1)))) {
+                cancelled = true;
+                break;
+            }
+        }
+        // A read that fails is no end of the file: what a shorter schedule
+        // saved over it would lose is the rest of the rows.
+        error = reader.Error();
+    }
     std::fclose(in);
-    if (!file)
+    if (cancelled)
+        return QString();
+    if (!error.empty())
         return tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
-    Replace(std::move(*file));
+    Replace(std::move(valves), companyColumns);
     path_ = QFileInfo(path).absoluteFilePath();
-    stamp_ = StampOf(path_);
+    stamp_ = stamp;
     emit PathChanged();
     return std::nullopt;
 }

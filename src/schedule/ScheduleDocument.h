@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +77,13 @@ public:
 
     // An empty schedule without a file.
     void New();
-    // The file's valves in place of these; why not when it cannot be read,
+    // Told how far the reading of a file has come, in bytes of `total`;
+    // false cancels it.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    // The file's valves in place of these, each sized as it is read; why
+    // not when it cannot be read, a null text when `progress` cancelled it,
     // and then nothing changes.
-    std::optional<QString> Open(const QString& path);
+    std::optional<QString> Open(const QString& path, const Progress& progress = {});
     // Writes the valves to `path`, which becomes the document's file; why
     // not when it cannot be written. What was saved is what the document
     // then holds, as anyone opening the file gets it.
@@ -130,7 +135,7 @@ private:
     static std::size_t Pos(int row) { return static_cast<std::size_t>(row); }
     // Sizes the valve again from its cells.
     void SizeAgain(Valve& valve) const;
-    void Replace(ScheduleFile file);
+    void Replace(std::vector<Valve> valves, const std::array<bool, kCompanyCount>& companyColumns);
     void MarkSaved(std::size_t width);
     void Refuse(int row, int column, const QString& typed, std::string reason);
     static void ForgetRefusal(Valve& valve, int column);

@@ -39,6 +39,8 @@ public:
     // Why the file stopped before its end: a read that failed (the system's
     // reason), or a record too long to be a valve's; empty when neither.
     std::string Error() const;
+    // How far into the file the reading is, in bytes.
+    std::uint64_t Offset() const { return csv_.Offset(); }
 
 private:
     CsvReader csv_;
