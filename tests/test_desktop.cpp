@@ -1,6 +1,7 @@
 // What the window hands to the desktop, without a window: the wording of its
 // error box, and the real shell that starts the desktop's opener and the
 // installation's scripts.
+#include "DocumentsFolder.h"
 #include "EnvironmentOverride.h"
 #include "MessageBoxes.h"
 #include "QtDesktopShell.h"
@@ -19,6 +20,9 @@ private slots:
     void errorBoxWording();
     void desktopOpener_data();
     void desktopOpener();
+    void proposedFileNames_data();
+    void proposedFileNames();
+    void documentsFolderFallsBackToHome();
 };
 
 void TestDesktop::errorBoxWording_data() {
@@ -115,6 +119,41 @@ void TestDesktop::desktopOpener() {
         expected << received.toUtf8();
     expected << QByteArray();
     QTRY_COMPARE(lines(), expected);
+}
+
+void TestDesktop::proposedFileNames_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters of any script kept") << "Müller & Söhne, Ærø, 東京"
+                                                << "Müller & Söhne, Ærø, 東京";
+    QTest::newRow("what file systems refuse") << "a/b\\c:d*e?f\"g<h>i|j"
+                                              << "a_b_c_d_e_f_g_h_i_j";
+    QTest::newRow("control characters") << "line\none\ttab"
+                                        << "line_one_tab";
+    QTest::newRow("dots and blanks at the ends") << " ..hidden. "
+                                                 << "hidden";
+    QTest::newRow("nothing left") << " . "
+                                  << "report";
+    QTest::newRow("long") << QString(120, u'x') << QString(100, u'x');
+    QTest::newRow("a pair not cut in two") << QString(99, u'x') + QStringLiteral("😀😀") << QString(99, u'x');
+}
+
+void TestDesktop::proposedFileNames() {
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(ProposedFileName(text, QStringLiteral("report")), name);
+}
+
+// A fresh account without ~/Documents: dialogs start at home.
+void TestDesktop::documentsFolderFallsBackToHome() {
+    QTemporaryDir home;
+    const EnvironmentOverride homeVariable("HOME", QFile::encodeName(home.path()));
+    const EnvironmentOverride documents("XDG_DOCUMENTS_DIR", std::nullopt);
+    const EnvironmentOverride config("XDG_CONFIG_HOME",
+                                     QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QCOMPARE(DocumentsFolder(), QDir::homePath());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QCOMPARE(DocumentsFolder(), home.filePath(QStringLiteral("Documents")));
 }
 
 QTEST_MAIN(TestDesktop)

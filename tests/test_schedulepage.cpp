@@ -251,6 +251,10 @@ void TestSchedulePage::badCellsOfTheFileAreMarked() {
 
 // Every kind of edit undoes to the state before it and redoes to the state after.
 void TestSchedulePage::undoRedo() {
+    // Both spellings of redo that the help page promises.
+    const QList<QKeySequence> redoKeys = Get<QAction>("Redo")->shortcuts();
+    QVERIFY(redoKeys.contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    QVERIFY(redoKeys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
     Open("tag,flow,engineer\nV-1,100,\nV-2,200,Ann\nV-3,300,\nV-4,400,\n");
     const QStringList opened = Rows();
     const QString model = Cell(1, Model::Recommended).toString();

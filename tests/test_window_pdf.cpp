@@ -64,7 +64,10 @@ void TestWindowPdf::savesTheDataSheet_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("named after the application") << "Boiler 2 / north"
                                                  << "sheet.pdf"
-                                                 << "Boiler_2___north.pdf" << QString();
+                                                 << "Boiler 2 _ north.pdf" << QString();
+    QTest::newRow("letters outside ASCII kept") << "Müller Kühlung"
+                                                << "sheet.pdf"
+                                                << "Müller Kühlung.pdf" << QString();
     QTest::newRow("no application") << "  "
                                     << "sheet.pdf"
                                     << "report.pdf" << QString();

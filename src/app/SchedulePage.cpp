@@ -1,6 +1,7 @@
 #include "SchedulePage.h"
 
 #include "DataSheetPdf.h"
+#include "DocumentsFolder.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PdfModule.h"
@@ -168,7 +169,8 @@ void SchedulePage::BuildActions() {
     Undo_->setShortcut(QKeySequence::Undo);
     Redo_ = undo->createRedoAction(this, tr("Redo"));
     Redo_->setObjectName(QStringLiteral("Redo"));
-    Redo_->setShortcut(QKeySequence::Redo);
+    // Both spellings people know, whatever the platform's own is.
+    Redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     make(DataSheets_, tr("Data Sheets for All…"), "DataSheets", QKeySequence(),
          &SchedulePage::DataSheetsClick);
     AddCase_->setToolTip(tr("Add the sizing page's case as a new valve"));
@@ -342,9 +344,8 @@ void SchedulePage::OpenClick() {
     Guarded([this] {
         if (!MayDiscard())
             return;
-        const QString folder = FilePath().isEmpty()
-                                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                   : QFileInfo(FilePath()).absolutePath();
+        const QString folder =
+            FilePath().isEmpty() ? DocumentsFolder() : QFileInfo(FilePath()).absolutePath();
         const QString path = host_.Dialogs().OpenFileName(this, tr("Open Schedule"), folder,
                                                           tr("Schedules (*.csv);;All files (*)"));
         if (!path.isEmpty())
@@ -393,10 +394,8 @@ bool SchedulePage::SaveClick() {
 }
 
 bool SchedulePage::SaveAsClick() {
-    const QString proposed = FilePath().isEmpty()
-                                 ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                       .filePath(tr("schedule.csv"))
-                                 : FilePath();
+    const QString proposed =
+        FilePath().isEmpty() ? QDir(DocumentsFolder()).filePath(tr("schedule.csv")) : FilePath();
     const QString path = host_.Dialogs().SaveFileName(this, tr("Save Schedule"), proposed,
                                                       tr("Schedules (*.csv)"), QStringLiteral("csv"));
     return !path.isEmpty() && SaveTo(path);
@@ -507,9 +506,8 @@ void SchedulePage::DataSheetsClick() {
             return;
         }
         const QString start = !sheetsFolder_.isEmpty() ? sheetsFolder_
-                              : !FilePath().isEmpty()
-                                  ? QFileInfo(FilePath()).absolutePath()
-                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                              : !FilePath().isEmpty()  ? QFileInfo(FilePath()).absolutePath()
+                                                       : DocumentsFolder();
         const QString folder = host_.Dialogs().ExistingFolder(this, tr("Folder for the Data Sheets"), start);
         if (folder.isEmpty())
             return;

@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "DocumentsFolder.h"
+
 #include "ui_mainform.h"
 
 #include "AdvisoryNotes.h"
@@ -473,12 +475,11 @@ void TForm1::SavePdfClick() {
             return;
         const ReportSource source = WindowReportSource();
         const std::string& application = source.company[static_cast<std::size_t>(Company::Application)];
-        const QString name = QString::fromStdString(application).trimmed().isEmpty()
-                                 ? QStringLiteral("report.pdf")
-                                 : QString::fromStdString(SafeFileName(application)) + QStringLiteral(".pdf");
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path = fileDialogs_->SaveFileName(this, tr("Save as PDF"), QDir(folder).filePath(name),
-                                                        tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
+        const QString name = ProposedFileName(QString::fromStdString(application), QStringLiteral("report")) +
+                             QStringLiteral(".pdf");
+        const QString path =
+            fileDialogs_->SaveFileName(this, tr("Save as PDF"), QDir(DocumentsFolder()).filePath(name),
+                                       tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return;
         WritePdfFile(
