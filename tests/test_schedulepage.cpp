@@ -562,12 +562,18 @@ void TestSchedulePage::dataSheetsCancelled() {
     Open(kMixedSchedule);
     QTemporaryDir folder;
     dialogs_.folderAnswer = folder.path();
-    QTimer::singleShot(0, form_.get(), [this] { Get<QProgressDialog>("DataSheetsProgress")->cancel(); });
+    QString title;
+    QTimer::singleShot(0, form_.get(), [this, &title] {
+        auto* progress = Get<QProgressDialog>("DataSheetsProgress");
+        title = progress->windowTitle();
+        progress->cancel();
+    });
     Trigger("DataSheets");
     QCOMPARE(messages_.messages.size(), 1);
     QVERIFY2(messages_.messages[0].startsWith(QStringLiteral("Cancelled: ")),
              qPrintable(messages_.messages[0]));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).size() < 12);
+    QCOMPARE(title, QString::fromUtf8(kApplicationTitle));
 }
 
 // Numbers sort as numbers and tags as people read them; the filter keeps the

@@ -4,18 +4,21 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
-namespace {
-
-void Show(QMessageBox::Icon icon, const QString& text) {
-    // Parented to the window when there is one, so the box stays on top of it;
+QWidget* QtMessageBoxes::Parent() const {
+    // The window once it shows, so that a box stands over it, centred on it;
     // a start-up message comes before any window is shown.
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    if (window_ != nullptr && window_->isVisible())
+        return window_;
+    return QApplication::activeWindow();
 }
 
-} // namespace
+void QtMessageBoxes::Show(int icon, const QString& text) const {
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString::fromUtf8(kApplicationTitle), text,
+                    QMessageBox::Ok, Parent());
+    box.exec();
+}
 
 void QtMessageBoxes::ShowMessage(const QString& text) {
     Show(QMessageBox::NoIcon, text);
@@ -27,8 +30,7 @@ void QtMessageBoxes::ShowError(const QString& text) {
 
 SaveChoice QtMessageBoxes::AskToSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    QApplication::activeWindow());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -42,7 +44,7 @@ SaveChoice QtMessageBoxes::AskToSave(const QString& text) {
 
 ChangedFileChoice QtMessageBoxes::AskChangedFile(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    Parent());
     QPushButton* reload = box.addButton(QObject::tr("Reload"), QMessageBox::DestructiveRole);
     QPushButton* overwrite = box.addButton(QObject::tr("Overwrite"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
@@ -57,9 +59,8 @@ ChangedFileChoice QtMessageBoxes::AskChangedFile(const QString& text) {
 
 bool QtMessageBoxes::AskText(const QString& prompt, QString& text) {
     bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), QString::fromUtf8(kApplicationTitle), prompt,
-                              QLineEdit::Normal, text, &accepted);
+    const QString answer = QInputDialog::getText(Parent(), QString::fromUtf8(kApplicationTitle), prompt,
+                                                 QLineEdit::Normal, text, &accepted);
     if (accepted)
         text = answer;
     return accepted;

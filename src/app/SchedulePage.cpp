@@ -357,6 +357,7 @@ bool SchedulePage::OpenFile(const QString& path) {
     // A long schedule takes a while: its progress shows, and it can be cancelled.
     QProgressDialog progress(tr("Opening %1…").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1000, this);
     progress.setObjectName(QStringLiteral("OpenProgress"));
+    progress.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const std::optional<QString> error = document_->Open(path, [&progress](qint64 done, qint64 total) {
@@ -516,6 +517,7 @@ void SchedulePage::DataSheetsClick() {
         const int count = static_cast<int>(rows.size());
         QProgressDialog progress(tr("Writing the reports and data sheets…"), tr("Cancel"), 0, count, this);
         progress.setObjectName(QStringLiteral("DataSheetsProgress"));
+        progress.setWindowTitle(QString::fromUtf8(kApplicationTitle));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(300);
         const CompanyTexts company = host_.CompanyPage();

@@ -140,6 +140,7 @@ int main(int argc, char* argv[]) {
         messages.ShowError(ErrorBoxText(QString::fromUtf8(error.what())));
         return 0;
     }
+    messages.SetWindow(form.get());
     form->show();
     // The toolkit has taken its own options; the first other argument is a schedule.
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
