@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -71,6 +72,8 @@ private slots:
     void dataSheetsCancelled();
     void sortAndFilter();
     void modelKeepsItsContract();
+    void newFileStartsAtTheTop();
+    void deleteKeyClearsCells();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes) const;
@@ -598,6 +601,49 @@ void TestSchedulePage::sortAndFilter() {
     Trigger("Delete");
     Get<QLineEdit>("tbTagFilter")->clear();
     QCOMPARE(shown(), (QStringList{"V-9", "W-1"}));
+}
+
+// Del empties the selected cells, back to their defaults, as one step;
+// removing valves takes Ctrl+Del.
+void TestSchedulePage::deleteKeyClearsCells() {
+    Open("tag,flow,cold-pressure,engineer\nV-1,500,5,Ann\nV-2,200,6,Bob\n");
+    QCOMPARE(Get<QAction>("ClearCells")->shortcut(), QKeySequence(QKeySequence::Delete));
+    QCOMPARE(Get<QAction>("Delete")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Del")));
+    const int flow = Model::FirstEntry + int(Entry::OutFlow);
+    const QString before = Cell(0, Model::Recommended).toString();
+    Select({0});
+    Trigger("ClearCells");
+    QCOMPARE(Table()->rowCount(), 2);
+    QCOMPARE(Cell(0, Model::Tag).toString(), QStringLiteral("V-1"));
+    QCOMPARE(Table()->CellText(0, flow), std::string());
+    QCOMPARE(Cell(0, flow).toString(), QStringLiteral("100.00")); // the default, shown as such
+    QCOMPARE(Cell(0, Model::FirstCompany + int(Company::Engineer)).toString(), QString());
+    QCOMPARE(Table()->CellText(1, flow), std::string("200"));
+    QCOMPARE(Page()->UndoStack()->count(), 1);
+    Get<QAction>("Undo")->trigger();
+    QCOMPARE(Table()->CellText(0, flow), std::string("500"));
+    QCOMPARE(Cell(0, Model::Recommended).toString(), before);
+}
+
+// Another file opened does not keep the last one's sort, filter or scrolling.
+void TestSchedulePage::newFileStartsAtTheTop() {
+    QByteArray many = "tag,flow\n";
+    for (int i = 0; i < 300; ++i)
+        many += "V-" + QByteArray::number(i) + "," + QByteArray::number(300 - i) + "\n";
+    Open(many);
+    QTableView* view = Page()->View();
+    view->sortByColumn(Model::FirstEntry + int(Entry::OutFlow), Qt::AscendingOrder);
+    Get<QLineEdit>("tbTagFilter")->setText(QStringLiteral("V-2"));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+
+    Open(many);
+    QCOMPARE(Get<QLineEdit>("tbTagFilter")->text(), QString());
+    QCOMPARE(Page()->Proxy()->sortColumn(), -1);
+    QCOMPARE(Page()->Proxy()->rowCount(), 300);
+    QCOMPARE(Page()->Proxy()->index(0, Model::Tag).data().toString(), QStringLiteral("V-0"));
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
 }
 
 // Every reset, insertion, removal and change of the document reaches the

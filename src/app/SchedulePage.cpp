@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -161,7 +162,10 @@ void SchedulePage::BuildActions() {
          &SchedulePage::OpenInSizingClick);
     make(Duplicate_, tr("Duplicate"), "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D),
          &SchedulePage::DuplicateClick);
-    make(Delete_, tr("Delete"), "Delete", QKeySequence::Delete, &SchedulePage::DeleteClick);
+    // Delete empties cells, as in a spreadsheet; removing valves is a command of its own.
+    make(Clear_, tr("Clear Cells"), "ClearCells", QKeySequence::Delete, &SchedulePage::ClearClick);
+    make(Delete_, tr("Delete Valves"), "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         &SchedulePage::DeleteClick);
     QUndoStack* undo = document_->UndoStack();
     // The stack's own actions follow what there is to undo and say what it is.
     Undo_ = undo->createUndoAction(this, tr("Undo"));
@@ -176,7 +180,10 @@ void SchedulePage::BuildActions() {
     AddCase_->setToolTip(tr("Add the sizing page's case as a new valve"));
     OpenInSizing_->setToolTip(tr("Put the valve on the sizing page and size it there"));
     DataSheets_->setToolTip(tr("Write a report and a PDF data sheet of every sized valve into a folder"));
-    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Delete_, Undo_, Redo_, DataSheets_}) {
+    Clear_->setToolTip(tr("Empty the selected cells, so that each takes its default"));
+    Delete_->setToolTip(tr("Remove the selected valves (Ctrl+Delete)"));
+    for (QAction* action :
+         {AddCase_, OpenInSizing_, Duplicate_, Clear_, Delete_, Undo_, Redo_, DataSheets_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
@@ -298,6 +305,7 @@ void SchedulePage::UpdateActions() {
     OpenInSizing_->setEnabled(CurrentRow() >= 0);
     Duplicate_->setEnabled(selected);
     Delete_->setEnabled(selected);
+    Clear_->setEnabled(selected);
     DataSheets_->setEnabled(model_->rowCount() > 0);
     UpdateStatus();
 }
@@ -371,6 +379,12 @@ bool SchedulePage::OpenFile(const QString& path) {
             ShowError(*error);
         return false;
     }
+    // A file opened afresh starts at its top left, in its own order, all of it shown.
+    filter_->clear();
+    proxy_->sort(-1);
+    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->scrollToTop();
+    view_->horizontalScrollBar()->setValue(0);
     host_.ShowSchedule();
     return true;
 }
@@ -477,6 +491,22 @@ void SchedulePage::DuplicateClick() {
                                  : tr("duplicate %1 valves").arg(rows.size());
         document_->Insert(at, std::move(copies), what);
         SelectRows(at, static_cast<int>(rows.size()));
+    });
+}
+
+void SchedulePage::ClearClick() {
+    Guarded([this] {
+        std::vector<std::pair<int, int>> cells;
+        for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
+            const QModelIndex cell = proxy_->mapToSource(index);
+            cells.emplace_back(cell.row(), cell.column());
+        }
+        std::sort(cells.begin(), cells.end());
+        document_->Clear(cells, cells.size() == 1
+                                    ? tr("clear %1 of %2")
+                                          .arg(ScheduleDocument::ColumnName(cells[0].second),
+                                               QString::fromStdString(model_->Row(cells[0].first).tag))
+                                    : tr("clear %1 cells").arg(cells.size()));
     });
 }
 

@@ -51,6 +51,7 @@ private:
     void AddCaseClick();
     void OpenInSizingClick();
     void DuplicateClick();
+    void ClearClick();
     void DeleteClick();
     void DataSheetsClick();
 
@@ -81,6 +82,7 @@ private:
     QAction* AddCase_ = nullptr;
     QAction* OpenInSizing_ = nullptr;
     QAction* Duplicate_ = nullptr;
+    QAction* Clear_ = nullptr;
     QAction* Delete_ = nullptr;
     QAction* Undo_ = nullptr;
     QAction* Redo_ = nullptr;

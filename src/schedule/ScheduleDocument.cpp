@@ -297,6 +297,27 @@ bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
     return true;
 }
 
+bool ScheduleDocument::Clear(const std::vector<std::pair<int, int>>& cells, const QString& what) {
+    std::vector<std::pair<int, int>> filled;
+    for (const auto& [row, column] : cells) {
+        if (IsCell(column) && column != Tag && (!CellText(row, column).empty() || FindRefusal(row, column)))
+            filled.emplace_back(row, column);
+    }
+    if (filled.empty())
+        return false;
+    undo_->beginMacro(what);
+    for (const auto& [row, column] : filled) {
+        Valve& valve = valves_[Pos(row)];
+        ForgetRefusal(valve, column);
+        if (!CellText(row, column).empty())
+            undo_->push(new EditCellCommand(
+                *this, row, column, CellState{{}, valve.cells.decimal, valve.broken}, ColumnName(column)));
+    }
+    undo_->endMacro();
+    emit RowsChanged(filled.front().first, filled.back().first);
+    return true;
+}
+
 void ScheduleDocument::Insert(int first, std::vector<RowState> rows, const QString& what) {
     undo_->push(new InsertRowsCommand(*this, first, std::move(rows), what));
 }

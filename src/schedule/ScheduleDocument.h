@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QUndoStack;
@@ -100,6 +101,10 @@ public:
     // undo step when the valve takes it. An entry or units text it cannot take
     // is kept as a refusal beside the value it keeps, and false returned.
     bool Type(int row, int column, const QString& typed);
+    // Cells back to empty, so that each takes its default (entries, units,
+    // company texts; a tag has none and stays); one undo step. False when
+    // none of them held anything.
+    bool Clear(const std::vector<std::pair<int, int>>& cells, const QString& what);
     // New valves at `first`; one undo step.
     struct RowState {
         ScheduleRow cells;
