@@ -32,6 +32,8 @@ private slots:
     void openFailureChangesNothing();
     void openingShowsProgressAndCancels();
     void saveWritesWhatIsShown();
+    void unitsSwitchKeepsTheDuty();
+    void editingAnUnreadableRowKeepsItMarked();
     void saveNeverChangesWhatACellMeans();
     void saveKeepsCellsPastTheHeader();
 
@@ -171,6 +173,35 @@ void TestScheduleDocument::openingShowsProgressAndCancels() {
     QCOMPARE(doc_->Count(), 5000);
     QCOMPARE(seen.size(), 4); // every 1,024 valves
     QVERIFY(seen.last() > 75 && seen.last() <= 100);
+}
+
+// A metric row switched to U.S. units sizes to the same duty: its entries
+// are converted as the sizing page converts its fields, in one undo step.
+void TestScheduleDocument::unitsSwitchKeepsTheDuty() {
+    QVERIFY(!doc_->Open(
+        Write(QStringLiteral("duty.csv"), "tag,units,cold-pressure,cold-temp,flow\nA,Metric,2.22,6.1,\n")));
+    const std::string model = doc_->At(0).result.Recommended();
+    const int pressure = Doc::FirstEntry + static_cast<int>(Entry::ColdPressure);
+    const int temp = Doc::FirstEntry + static_cast<int>(Entry::ColdTemp);
+    QVERIFY(doc_->Type(0, Doc::Units, QStringLiteral("U.S.")));
+    QCOMPARE(doc_->CellText(0, pressure), std::string("32.19")); // as the sizing page shows 2.22 bar in psi
+    QCOMPARE(doc_->CellText(0, temp), std::string("42.98"));
+    QCOMPARE(doc_->CellText(0, kFlow), std::string()); // the default, the same in either units
+    QCOMPARE(doc_->At(0).result.error, std::string());
+    QCOMPARE(doc_->At(0).result.Recommended(), model);
+    QCOMPARE(doc_->UndoStack()->count(), 1);
+    doc_->UndoStack()->undo();
+    QCOMPARE(doc_->CellText(0, pressure), std::string("2.22"));
+    QCOMPARE(doc_->CellText(0, Doc::Units), std::string("Metric"));
+}
+
+void TestScheduleDocument::editingAnUnreadableRowKeepsItMarked() {
+    QVERIFY(!doc_->Open(Write(QStringLiteral("torn.csv"), "tag,flow\nA,100,7\n")));
+    const std::string broken = doc_->At(0).broken;
+    QVERIFY(!broken.empty());
+    QVERIFY(doc_->Type(0, Doc::Tag, QStringLiteral("B")));
+    QCOMPARE(doc_->At(0).broken, broken);
+    QCOMPARE(doc_->At(0).result.error, broken);
 }
 
 void TestScheduleDocument::saveWritesWhatIsShown() {

@@ -261,7 +261,8 @@ void ScheduleDocument::ForgetRefusal(Valve& valve, int column) {
 bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
     Valve& valve = valves_[Pos(row)];
     QString typed = typedText;
-    CellState state;
+    // An edit leaves a record that could not be read marked as such.
+    CellState state{{}, '.', valve.broken};
     if (IsEntry(column)) {
         typed = typed.trimmed();
         const std::string& regional = numbertext::DecimalSeparator();
@@ -293,8 +294,44 @@ bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
         return true;
     }
     const QString what = tr("%1 of %2").arg(ColumnName(column), QString::fromStdString(valve.cells.tag));
+    if (column == Units && valve.broken.empty()) {
+        // Other units for the same duty: the entries are converted as the
+        // sizing page's units switch converts its fields, in the same step.
+        const unitscheme* to = RowScheme(state.text, DefaultScheme());
+        const std::vector<std::pair<int, std::string>> converted = ConvertedEntries(valve, *to);
+        undo_->beginMacro(tr("edit %1").arg(what));
+        undo_->push(new EditCellCommand(*this, row, column, std::move(state), what));
+        for (const auto& [entry, text] : converted) {
+            undo_->push(new EditCellCommand(
+                *this, row, entry, CellState{text, valve.cells.decimal, valve.broken}, ColumnName(entry)));
+        }
+        undo_->endMacro();
+        return true;
+    }
     undo_->push(new EditCellCommand(*this, row, column, std::move(state), what));
     return true;
+}
+
+std::vector<std::pair<int, std::string>> ScheduleDocument::ConvertedEntries(const Valve& valve,
+                                                                            const unitscheme& to) const {
+    std::vector<std::pair<int, std::string>> converted;
+    const unitscheme& from = *valve.result.scheme;
+    if (&from == &to)
+        return converted;
+    const std::string_view decimal = DecimalOf(valve.cells.decimal);
+    for (const EntrySpec& spec : kEntries) {
+        const std::string& text = valve.cells.entries[Index(spec.entry)];
+        if (IsBlankCell(text))
+            continue; // the default, which is the same in either units
+        DesignCase entries(from);
+        if (entries.Apply(spec.entry, text, decimal))
+            continue; // a text the row cannot take stays as it is
+        EValue value = entries.Value(spec.entry);
+        value.SetUnitScheme(to);
+        converted.emplace_back(FirstEntry + static_cast<int>(Index(spec.entry)),
+                               WithDecimal(value.GetValText(), numbertext::DecimalSeparator(), decimal));
+    }
+    return converted;
 }
 
 bool ScheduleDocument::Clear(const std::vector<std::pair<int, int>>& cells, const QString& what) {

@@ -144,6 +144,8 @@ private:
     void MarkSaved(std::size_t width);
     void Refuse(int row, int column, const QString& typed, std::string reason);
     static void ForgetRefusal(Valve& valve, int column);
+    // The entries of `valve` written in `to`'s units, for a switch of its units.
+    std::vector<std::pair<int, std::string>> ConvertedEntries(const Valve& valve, const unitscheme& to) const;
 
     std::vector<Valve> valves_;
     std::array<bool, kCompanyCount> companyColumns_{};
