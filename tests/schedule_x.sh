@@ -83,14 +83,14 @@ sleep 0.5
 xdotool mousemove "$((cx + pressurex - 20))" "$((cy + row1 + rowh / 2 + 2))"
 sleep 2
 shot window-schedule.png 260
-# The refused cell is drawn pink where the file's bad cells are.
+# The refused cell is drawn pink where the file's bad cells are (above the mark beside its text).
 pink() {
     import -window root -crop "1x1+$((cx + $1))+$((cy + $2))" +repage "$work/cell.png"
     [ "$(convert "$work/cell.png" -format "%[fx:int(255*p{0,0}.r)]-%[fx:int(255*p{0,0}.g)]" info:)" = "248-212" ]
 }
-pink "$((pressurex - 20))" "$((row1 + 3))" || fail "the refused entry is not marked"
-pink "$((pressurex - 20))" "$((row1 + 8 * rowh + 3))" || fail "the out-of-range pressure of the file is not marked"
-pink "$((pressurex - 20))" "$((row1 + 2 * rowh + 3))" && fail "a good cell is marked"
+pink "$((pressurex - 20))" "$((row1 + 1))" || fail "the refused entry is not marked"
+pink "$((pressurex - 20))" "$((row1 + 8 * rowh + 1))" || fail "the out-of-range pressure of the file is not marked"
+pink "$((pressurex - 20))" "$((row1 + 2 * rowh + 1))" && fail "a good cell is marked"
 # Nothing was taken, so nothing asks on closing.
 xdotool key alt+F4
 await ended || fail "the window did not close without changes"

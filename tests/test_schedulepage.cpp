@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -221,6 +222,10 @@ void TestSchedulePage::refusedEntryIsMarked() {
     QCOMPARE(QString::fromStdString(Table()->Refusal(0, column)), reason);
     QVERIFY(Cell(0, column, Qt::ToolTipRole).toString().contains(reason));
     QVERIFY(Cell(0, column, Qt::BackgroundRole).value<QBrush>().style() != Qt::NoBrush);
+    // Marked apart from colour too, so that a selected row still shows it, and said in words.
+    QVERIFY(!Cell(0, column, Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY2(Get<QLabel>("lbScheduleStatus")->text().contains(QStringLiteral("not taken: ") + reason),
+             qPrintable(Get<QLabel>("lbScheduleStatus")->text()));
     QCOMPARE(Table()->CellText(0, column), kept);
     QCOMPARE(Cell(0, Model::Flow).toString(), before);
     QCOMPARE(Page()->UndoStack()->count(), 0);
@@ -230,6 +235,7 @@ void TestSchedulePage::refusedEntryIsMarked() {
     Type(0, column, good);
     QCOMPARE(Table()->Refusal(0, column), std::string());
     QVERIFY(Cell(0, column, Qt::BackgroundRole).isNull());
+    QVERIFY(Cell(0, column, Qt::DecorationRole).isNull());
     QCOMPARE(Page()->UndoStack()->count(), 1);
 }
 

@@ -261,6 +261,7 @@ void SchedulePage::BuildLayout() {
             &SchedulePage::UpdateActions);
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SchedulePage::UpdateActions);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, &SchedulePage::UpdateStatus);
     connect(model_, &QAbstractItemModel::modelReset, this, &SchedulePage::UpdateActions);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &SchedulePage::UpdateActions);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &SchedulePage::UpdateActions);
@@ -296,6 +297,19 @@ void SchedulePage::UpdateStatus() {
         text += tr(", %1 failed").arg(failed);
     if (!filter_->text().isEmpty())
         text += tr(", %1 shown").arg(proxy_->rowCount());
+    // What was refused in the current cell, said in words as well as marked.
+    const QModelIndex current = proxy_->mapToSource(view_->currentIndex());
+    if (current.isValid() && ScheduleDocument::IsCell(current.column())) {
+        const std::string refusal = model_->Refusal(current.row(), current.column());
+        const ValveResult& result = model_->Result(current.row());
+        const bool marked = !refusal.empty() ||
+                            (current.column() == ScheduleDocument::Units && result.badUnits) ||
+                            (ScheduleDocument::IsEntry(current.column()) &&
+                             result.badEntry == ScheduleDocument::EntryOf(current.column()));
+        if (marked)
+            text +=
+                tr(" — not taken: %1").arg(QString::fromStdString(refusal.empty() ? result.error : refusal));
+    }
     status_->setText(text);
     status_->setToolTip(FilePath().isEmpty() ? QString() : NativePath(FilePath()));
 }

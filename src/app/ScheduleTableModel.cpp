@@ -201,6 +201,9 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::DecorationRole:
+        // A mark that stays when the colours of a selected row take over.
+        if (Marked(valve, column))
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
         if (column == Notes && !valve.result.notes.empty())
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
