@@ -283,9 +283,9 @@ void TestPdfCli::scheduleFolder() {
     QCOMPARE(
         Files(dir.filePath(QStringLiteral("sheets"))),
         (QStringList{QStringLiteral("V-1-2.pdf"), QStringLiteral("V-1.pdf"), QStringLiteral("a_b.pdf")}));
-    QCOMPARE(
-        Files(dir.filePath(QStringLiteral("reports"))),
-        (QStringList{QStringLiteral("V-1-2.htm"), QStringLiteral("V-1.htm"), QStringLiteral("a_b.htm")}));
+    QCOMPARE(Files(dir.filePath(QStringLiteral("reports"))),
+             (QStringList{QStringLiteral("V-1-2.htm"), QStringLiteral("V-1.htm"), QStringLiteral("a_b.htm"),
+                          QStringLiteral("tervex-schematic.jpg")}));
     const QString second = dir.filePath(QStringLiteral("sheets/V-1-2.pdf"));
     QCOMPARE(PdfInfo(second, QStringLiteral("Pages")), QStringLiteral("1"));
     QVERIFY(FiguresInOrder(PdfText(second), QStringLiteral("Flow"), {"lpm", "211.90 lpm", "lpm"}).isEmpty());

@@ -475,15 +475,23 @@ void TestSchedule::outputIsNeverLost_data() {
         << QStringList{schedule, templateFile, "reports/"}
         << run + QStringList{"reports/A.htm", "--report-dir", "reports", "--template", "template.htm"} << 0
         << ""
-        << QStringList{schedule, templateFile, "reports/", "reports/A.htm: <results>",
-                       "reports/A-2.htm: " + report};
+        << QStringList{schedule,
+                       templateFile,
+                       "reports/",
+                       "reports/A.htm: <results>",
+                       "reports/A-2.htm: " + report,
+                       "reports/tervex-schematic.jpg: <picture>"};
     QTest::newRow("report named like the schedule")
         << QStringList{templateFile, "reports/", "reports/A.htm: tag,flow\nA,100\n"}
         << QStringList{"--schedule",   "reports/A.htm", "--output",   "out.csv",
                        "--report-dir", "reports",       "--template", "template.htm"}
         << 0 << ""
-        << QStringList{templateFile, "reports/", "reports/A.htm: tag,flow\nA,100\n",
-                       "reports/A-2.htm: " + report, "out.csv: <results>"};
+        << QStringList{templateFile,
+                       "reports/",
+                       "reports/A.htm: tag,flow\nA,100\n",
+                       "reports/A-2.htm: " + report,
+                       "out.csv: <results>",
+                       "reports/tervex-schematic.jpg: <picture>"};
 }
 
 void TestSchedule::outputIsNeverLost() {
@@ -516,6 +524,10 @@ void TestSchedule::outputIsNeverLost() {
     static const QRegularExpression results(QStringLiteral(": tag,units,recommended,.*\nA,metric,.*$"),
                                             QRegularExpression::DotMatchesEverythingOption);
     listing.replaceInStrings(results, QStringLiteral(": <results>"));
+    // The picture the reports show, copied beside them.
+    static const QRegularExpression picture(QStringLiteral("^(.*tervex-schematic\\.jpg): .*$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    listing.replaceInStrings(picture, QStringLiteral("\\1: <picture>"));
     after.sort();
     QCOMPARE(listing, after);
 }

@@ -557,8 +557,11 @@ void TestSchedulePage::dataSheetsForAll() {
     QCOMPARE(run.exitCode, 1);
     const QStringList files = QDir(window.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(files, QDir(cli.path()).entryList(QDir::Files, QDir::Name));
-    QCOMPARE(files.size(), 12);
+    QCOMPARE(files.size(), 13);
     QVERIFY(files.contains(QStringLiteral("V-1-2.pdf")));
+    // The picture the reports show, once beside them.
+    QCOMPARE(ReadAll(window.filePath(QStringLiteral("tervex-schematic.jpg"))),
+             ReadAll(QCoreApplication::applicationDirPath() + QStringLiteral("/images/schematic.jpg")));
     for (const QString& file : files) {
         if (file.endsWith(QLatin1String(".htm")))
             QCOMPARE(ReadAll(window.filePath(file)), ReadAll(cli.filePath(file)));

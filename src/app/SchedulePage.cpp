@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "PdfModule.h"
 #include "ReportModel.h"
+#include "ReportTemplatePath.h"
 #include "ScheduleDocument.h"
 #include "ScheduleHost.h"
 #include "ScheduleTableModel.h"
@@ -567,7 +568,8 @@ void SchedulePage::DataSheetsClick() {
         const CompanyTexts company = host_.CompanyPage();
         const std::string target = QFile::encodeName(folder).toStdString();
         ValveDocuments documents(
-            {target, host_.TemplatePath(), target, [](const std::string& path, const ReportModel& model) {
+            {target, host_.TemplatePath(), QFile::encodeName(ReportPicturePath()).toStdString(), target,
+             [](const std::string& path, const ReportModel& model) {
                  WritePdfFile(path, LinkedPdfModule().dataSheet(model, DefaultSheetPageSize()));
              }});
         int written = 0;

@@ -194,7 +194,7 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         return 2;
     }
 
-    ValveDocuments documents({options.reportDir, options.templatePath, options.pdfDir,
+    ValveDocuments documents({options.reportDir, options.templatePath, options.picturePath, options.pdfDir,
                               [&options](const std::string& path, const ReportModel& model) {
                                   WritePdfFile(path, options.pdf->dataSheet(model, options.pageSize));
                               }});

@@ -20,6 +20,7 @@ struct ScheduleOptions {
     bool json = false;
     std::string reportDir;    // one report per recommended valve when set
     std::string templatePath; // the report template
+    std::string picturePath;  // the picture the reports show, copied beside them
     CompanyTexts company{};   // the company texts of every report, where a row has none of its own
     bool progress = false;    // show progress on stderr (a terminal)
     std::string pdfDir;       // one data sheet per recommended valve when set

@@ -92,6 +92,7 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
     if (o.reportDir) {
         options.reportDir = *o.reportDir;
         options.templatePath = o.templatePath;
+        options.picturePath = o.picturePath;
         options.company = o.company;
     }
     options.pageSize = o.pageSize;

@@ -189,6 +189,7 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
         options.reportPath = AbsolutePath(parser.value(reportOption));
     options.templatePath =
         AbsolutePath(parser.isSet(templateOption) ? parser.value(templateOption) : ReportTemplatePath());
+    options.picturePath = ReportPicturePath().toStdString();
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         options.company[i] = parser.value(companyOptions[i]).toStdString();
     if (!parser.isSet(companyOptions[static_cast<std::size_t>(Company::Date)])) {

@@ -23,6 +23,7 @@ struct SizeOptions {
     std::array<std::optional<std::string>, kEntryCount> entries; // text given for each entry
     std::optional<std::string> reportPath;                       // absolute
     std::string templatePath;                                    // absolute
+    std::string picturePath;                                     // the report's picture, beside the program
     CompanyTexts company;                                        // the date defaults to today
     std::optional<std::string> schedulePath;                     // "-": standard input
     std::string outputPath;                                      // empty (not given) or "-": standard output

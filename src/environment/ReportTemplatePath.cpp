@@ -5,3 +5,7 @@
 QString ReportTemplatePath() {
     return ProgramFolder() + QStringLiteral("reporttemplate.htm");
 }
+
+QString ReportPicturePath() {
+    return ProgramFolder() + QStringLiteral("images/schematic.jpg");
+}

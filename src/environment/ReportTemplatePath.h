@@ -5,3 +5,5 @@
 // The report template installed beside the program, which both the window and
 // tervex-size (unless told otherwise) fill.
 QString ReportTemplatePath();
+// The picture the template shows, beside the program too.
+QString ReportPicturePath();

@@ -5,6 +5,10 @@
 
 struct ReportModel;
 
+// The picture the report template shows, under the name it refers to it by:
+// it belongs beside every report.
+inline constexpr const char* kReportPicture = "tervex-schematic.jpg";
+
 class ReportError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };

@@ -1,7 +1,11 @@
 #include "ValveDocuments.h"
 
+#include "ReplaceFile.h"
 #include "ReportGenerator.h"
 #include "Schedule.h"
+
+#include <fstream>
+#include <iterator>
 
 ReportModel ValveReportModel(const ValveResult& result, const CompanyTexts& company) {
     const auto run = RestoreRun(*result.figures);
@@ -14,8 +18,20 @@ ValveDocuments::ValveDocuments(Folders folders) : folders_(std::move(folders)) {
 void ValveDocuments::Write(const std::string& tag, ReportModel model) {
     model.tag = tag;
     const std::string name = names_.Take(tag);
-    if (!folders_.reports.empty())
+    if (!folders_.reports.empty()) {
         GenerateReport(folders_.templatePath, folders_.reports + "/" + name + ".htm", model);
+        if (!pictureCopied_ && !folders_.picture.empty()) {
+            // Once per folder; a report without its picture still reads, so a
+            // picture that cannot be copied stops nothing.
+            pictureCopied_ = true;
+            std::ifstream source(folders_.picture, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(source)),
+                                    std::istreambuf_iterator<char>());
+            std::string ignored;
+            if (source.is_open() && !bytes.empty())
+                ReplaceFile(folders_.reports + "/" + kReportPicture, bytes, ignored);
+        }
+    }
     if (!folders_.sheets.empty())
         folders_.writeSheet(folders_.sheets + "/" + name + ".pdf", model);
 }

@@ -24,7 +24,8 @@ public:
     struct Folders {
         std::string reports; // "<name>.htm" here; empty: no reports
         std::string templatePath;
-        std::string sheets; // "<name>.pdf" here; empty: no data sheets
+        std::string picture; // copied beside the reports once, as kReportPicture; empty: none
+        std::string sheets;  // "<name>.pdf" here; empty: no data sheets
         SheetWriter writeSheet;
     };
 
@@ -41,4 +42,5 @@ public:
 private:
     Folders folders_;
     UniqueFileNames names_;
+    bool pictureCopied_ = false;
 };
