@@ -27,6 +27,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -775,6 +777,26 @@ void TestWindow::operatingNotes() {
     QVERIFY(form_->NotesText().startsWith(
         QStringLiteral("Minimum case: hot port 0.90 % short (needs Kv 2.25, offers 2.23 at 136.00°).")));
     QCOMPARE(form_->NotesText().count(u'\n'), 3);
+    // However many, every note can be read: at the window's font, scrolled to
+    // within their place, and the chart keeps a legible size beside its own.
+    const char* const many[][2] = {{"tbOutTempMin", "21"},    {"tbOutTempSpec", "25"}, {"tbOutTempMax", "99"},
+                                   {"tbHotTempSpec", "100"},  {"tbHotPDrop", "100"},   {"tbColdPDrop", "90"},
+                                   {"tbHotPressureSpec", "1"}};
+    for (const auto& [field, text] : many)
+        Type(field, QString::fromLatin1(text));
+    Press("Button1");
+    auto* area = form_->findChild<QScrollArea*>(QStringLiteral("lbNotesArea"));
+    QVERIFY(area != nullptr && area->isVisible());
+    QCOMPARE(area->widget()->font(), Get<QWidget>("tsPlant")->font());
+    QCoreApplication::processEvents(); // the area lays its label out
+    QVERIFY2(form_->NotesText().count(u'\n') >= 5, qPrintable(form_->NotesText())); // six notes
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY(form_->Chart()->minimumHeight() >= 300);
+    const char* const back[][2] = {{"tbOutTempMin", "40"},    {"tbOutTempSpec", "50"}, {"tbOutTempMax", "60"},
+                                   {"tbHotTempSpec", "80"},   {"tbHotPDrop", "35"},    {"tbColdPDrop", "35"},
+                                   {"tbHotPressureSpec", "4"}};
+    for (const auto& [field, text] : back)
+        Type(field, QString::fromLatin1(text));
 
     // The water notes follow, in the units selected.
     Type("tbOutFlowSpec", QStringLiteral("100"));

@@ -45,6 +45,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -174,13 +175,16 @@ void TForm1::BuildWindow() {
     chartLayout->setSpacing(2);
     chart_ = new ValveChartWidget(tsChart);
     chart_->setObjectName(QStringLiteral("chartView"));
+    // However many notes there are, the chart's labels stay legible.
+    chart_->setMinimumSize(420, 300);
     chartLayout->addWidget(chart_, 1);
-    chartNotes_ = new QLabel(tsChart);
+    chartNotes_ = new QLabel;
     chartNotes_->setObjectName(QStringLiteral("lbChartNotes"));
     chartNotes_->setWordWrap(true);
     chartNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
-    chartNotes_->hide();
-    chartLayout->addWidget(chartNotes_);
+    chartNotesArea_ = NotesArea(chartNotes_, tsChart);
+    chartNotesArea_->setMaximumHeight(4 * fontMetrics().lineSpacing() + 4);
+    chartLayout->addWidget(chartNotesArea_);
     const int chartTab =
         ui_->pcTabs->addTab(tsChart, QIcon(QStringLiteral(":/images/tab_chart.png")), QString());
     ui_->pcTabs->setTabToolTip(chartTab, tr("Valve characteristic chart"));
@@ -194,19 +198,34 @@ void TForm1::BuildWindow() {
     ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
 
     // Advice on the operating window, under the outlet group.
-    lbNotes_ = new QLabel(ui_->tsPlant);
+    // At the window's font, scrolling within its place when there are many.
+    lbNotes_ = new QLabel;
     lbNotes_->setObjectName(QStringLiteral("lbNotes"));
-    lbNotes_->setGeometry(24, 392, 408, 80);
     lbNotes_->setWordWrap(true);
     lbNotes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont notesFont = font();
-    notesFont.setPixelSize(10);
-    lbNotes_->setFont(notesFont);
     lbNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
-    lbNotes_->hide();
+    notesArea_ = NotesArea(lbNotes_, ui_->tsPlant);
+    notesArea_->setGeometry(24, 392, 408, 80);
 
     // The window opens ready for the first control in the keyboard order.
     ui_->cbUnits->setFocus();
+}
+
+QScrollArea* TForm1::NotesArea(QLabel* notes, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(notes->objectName() + QStringLiteral("Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(notes);
+    // The page's font: a label given a style sheet before it has a parent
+    // would otherwise take the application's.
+    notes->setFont(parent->font());
+    // The page shows through, as it does behind a label.
+    area->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    area->hide();
+    return area;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -247,9 +266,9 @@ void TForm1::ShowRunExtras() {
     }
     lbNotes_->setText(brief.join(u'\n'));
     lbNotes_->setToolTip(full.join(u'\n'));
-    lbNotes_->setVisible(!brief.isEmpty());
+    notesArea_->setVisible(!brief.isEmpty());
     chartNotes_->setText(full.join(u'\n'));
-    chartNotes_->setVisible(!full.isEmpty());
+    chartNotesArea_->setVisible(!full.isEmpty());
 }
 
 // Captions are sized to their text, as the colour behind them must end with

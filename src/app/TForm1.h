@@ -16,6 +16,7 @@ class MessageBoxes;
 enum class Unopened;
 class QAction;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 class SchedulePage;
 class TSmartEdit;
@@ -92,6 +93,8 @@ private:
     TSmartEdit* Field(Entry entry) const;
     const unitscheme& SelectedScheme() const;
     void ShowRunExtras();
+    // Notes in a place of their own that scrolls when they do not fit it.
+    static QScrollArea* NotesArea(QLabel* notes, QWidget* parent);
     void AddSavePdf();
     // The report's texts as the window's boxes and fields read now.
     ReportSource WindowReportSource() const;
@@ -119,7 +122,9 @@ private:
     ValveChartWidget* chart_ = nullptr;
     ModelComparisonView* models_ = nullptr;
     QLabel* lbNotes_ = nullptr;
+    QScrollArea* notesArea_ = nullptr;
     QLabel* chartNotes_ = nullptr;
+    QScrollArea* chartNotesArea_ = nullptr;
     bool placed_ = false;
     FileDialogs* fileDialogs_ = nullptr;
     QAction* SavePdf1_ = nullptr;
