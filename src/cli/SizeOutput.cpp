@@ -36,6 +36,8 @@ void Table(std::string& out, const std::vector<std::vector<std::string>>& rows) 
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c)
             line += c + 1 < row.size() ? Pad(row[c], widths[c] + 2) : row[c];
+        // An empty last cell leaves no blanks at the end of the line.
+        line.erase(line.find_last_not_of(' ') + 1);
         out += line + "\n";
     }
 }
