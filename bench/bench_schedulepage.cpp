@@ -34,6 +34,7 @@ private:
     void ShowMessage(const QString&) override {}
     void ShowError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     SaveChoice AskToSave(const QString&) override { return SaveChoice::Discard; }
+    ChangedFileChoice AskChangedFile(const QString&) override { return ChangedFileChoice::Overwrite; }
     bool AskText(const QString&, QString&) override { return false; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
