@@ -4,7 +4,6 @@
 #include "NumberText.h"
 #include "ReplaceFile.h"
 #include "ScheduleCommands.h"
-#include "ScheduleReader.h"
 #include "UnitScheme.h"
 
 #include <QDir>
@@ -142,36 +141,24 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
     const Stamp stamp = StampOf(path);
     // Read the way tervex-size reads it, so that each row names the same valve;
     // each sized as it comes, so that the progress covers the whole wait.
-    ScheduleReader reader(in);
     std::string error;
     std::vector<Valve> valves;
-    std::array<bool, kCompanyCount> companyColumns{};
     bool cancelled = false;
-    if (reader.Start(error)) {
-        for (std::size_t i = 0; i < kCompanyCount; ++i)
-            companyColumns[i] = reader.Columns().company[i] >= 0;
-        ScheduleRecord record;
-        while (reader.Next(record)) {
-            Valve& valve = valves.emplace_back();
-            valve.cells = std::move(record.row);
-            valve.broken = std::move(record.broken);
-            SizeAgain(valve);
-            if (progress && valves.size() % 1024 == 0 &&
-                !progress(static_cast<qint64>(reader.Offset()), std::max(total, qint64(1)))) {
-                cancelled = true;
-                break;
-            }
-        }
-        // A read that fails is no end of the file: what a shorter schedule
-        // saved over it would lose is the rest of the rows.
-        error = reader.Error();
-    }
+    const auto columns = ReadScheduleRecords(in, error, [&](ScheduleRecord& record, std::uint64_t read) {
+        Valve& valve = valves.emplace_back();
+        valve.cells = std::move(record.row);
+        valve.broken = std::move(record.broken);
+        SizeAgain(valve);
+        cancelled = progress && valves.size() % 1024 == 0 &&
+                    !progress(static_cast<qint64>(read), std::max(total, qint64(1)));
+        return !cancelled;
+    });
     std::fclose(in);
     if (cancelled)
         return QString();
-    if (!error.empty())
+    if (!columns)
         return tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
-    Replace(std::move(valves), companyColumns);
+    Replace(std::move(valves), *columns);
     path_ = QFileInfo(path).absoluteFilePath();
     stamp_ = stamp;
     emit PathChanged();

@@ -2,29 +2,41 @@
 
 #include "CsvWriter.h"
 #include "NumberText.h"
-#include "ScheduleReader.h"
 
 #include <algorithm>
 #include <cstring>
 
-std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
+std::optional<std::array<bool, kCompanyCount>>
+ReadScheduleRecords(std::FILE* in, std::string& error,
+                    const std::function<bool(ScheduleRecord& record, std::uint64_t read)>& take) {
     ScheduleReader reader(in);
     if (!reader.Start(error))
         return std::nullopt;
-    ScheduleFile file;
+    std::array<bool, kCompanyCount> companyColumns{};
     for (std::size_t i = 0; i < kCompanyCount; ++i)
-        file.companyColumns[i] = reader.Columns().company[i] >= 0;
+        companyColumns[i] = reader.Columns().company[i] >= 0;
     ScheduleRecord record;
     while (reader.Next(record)) {
-        file.rows.push_back(std::move(record.row));
-        file.broken.push_back(std::move(record.broken));
+        if (!take(record, reader.Offset()))
+            return companyColumns;
     }
-    // A read that fails is no end of the file: what a shorter schedule saved
-    // over it would lose is the rest of the rows.
     if (!reader.Error().empty()) {
         error = reader.Error();
         return std::nullopt;
     }
+    return companyColumns;
+}
+
+std::optional<ScheduleFile> ReadScheduleFile(std::FILE* in, std::string& error) {
+    ScheduleFile file;
+    const auto columns = ReadScheduleRecords(in, error, [&file](ScheduleRecord& record, std::uint64_t) {
+        file.rows.push_back(std::move(record.row));
+        file.broken.push_back(std::move(record.broken));
+        return true;
+    });
+    if (!columns)
+        return std::nullopt;
+    file.companyColumns = *columns;
     return file;
 }
 

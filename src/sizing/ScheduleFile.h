@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Schedule.h"
+#include "ScheduleReader.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,16 @@ struct ScheduleFile {
     // The company columns the file has; saving keeps them even when they are empty.
     std::array<bool, kCompanyCount> companyColumns{};
 };
+
+// Reads every valve of a schedule for keeping, handing each record to `take`
+// with how many bytes of the file are read so far; `take` returning false
+// stops the reading there. The company columns the file has; none, with the
+// reason, when the file itself cannot be read (no header row, an unknown or
+// repeated column, a read that failed: what a shorter schedule saved over
+// it would lose is the rest of the rows).
+std::optional<std::array<bool, kCompanyCount>>
+ReadScheduleRecords(std::FILE* in, std::string& error,
+                    const std::function<bool(ScheduleRecord& record, std::uint64_t read)>& take);
 
 // The whole file, row for row as tervex-size --schedule reads it, so that
 // each row names the same valve. None, with the reason, when the file itself
