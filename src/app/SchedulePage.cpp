@@ -300,16 +300,11 @@ void SchedulePage::UpdateStatus() {
         text += tr(", %1 shown").arg(proxy_->rowCount());
     // What was refused in the current cell, said in words as well as marked.
     const QModelIndex current = proxy_->mapToSource(view_->currentIndex());
-    if (current.isValid() && ScheduleDocument::IsCell(current.column())) {
-        const std::string refusal = model_->Refusal(current.row(), current.column());
-        const ValveResult& result = model_->Result(current.row());
-        const bool marked = !refusal.empty() ||
-                            (current.column() == ScheduleDocument::Units && result.badUnits) ||
-                            (ScheduleDocument::IsEntry(current.column()) &&
-                             result.badEntry == ScheduleDocument::EntryOf(current.column()));
-        if (marked)
-            text +=
-                tr(" — not taken: %1").arg(QString::fromStdString(refusal.empty() ? result.error : refusal));
+    if (current.isValid()) {
+        const std::string reason =
+            ScheduleDocument::MarkReason(document_->At(current.row()), current.column());
+        if (!reason.empty())
+            text += tr(" — not taken: %1").arg(QString::fromStdString(reason));
     }
     status_->setText(text);
     status_->setToolTip(FilePath().isEmpty() ? QString() : NativePath(FilePath()));

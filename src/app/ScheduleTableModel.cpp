@@ -48,14 +48,6 @@ std::string ScheduleTableModel::Refusal(int row, int column) const {
     return refusal != nullptr ? refusal->reason : std::string();
 }
 
-const ScheduleDocument::Refusal* ScheduleTableModel::FindRefusal(const Valve& valve, int column) const {
-    for (const ScheduleDocument::Refusal& refusal : valve.refused) {
-        if (refusal.column == column)
-            return &refusal;
-    }
-    return nullptr;
-}
-
 int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : document_.Count();
 }
@@ -64,22 +56,15 @@ int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-bool ScheduleTableModel::Marked(const Valve& valve, int column) const {
-    if (FindRefusal(valve, column) != nullptr)
-        return true;
-    if (column == Units)
-        return valve.result.badUnits;
-    return IsEntry(column) && valve.result.badEntry == EntryOf(column);
-}
-
 bool ScheduleTableModel::ShowsDefault(const Valve& valve, int column) const {
     if (column != Units && !IsEntry(column))
         return false;
-    return FindRefusal(valve, column) == nullptr && IsBlankCell(ScheduleDocument::Cell(valve.cells, column));
+    return ScheduleDocument::FindRefusal(valve, column) == nullptr &&
+           IsBlankCell(ScheduleDocument::Cell(valve.cells, column));
 }
 
 QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
-    if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column))
+    if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column))
         return refused->typed;
     const ValveResult& result = valve.result;
     const unitscheme& scheme = *result.scheme;
@@ -107,7 +92,7 @@ QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
 
 QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
     const ValveResult& result = valve.result;
-    if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column)) {
+    if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column)) {
         return tr("Not taken: %1.\nThe valve keeps %2.")
             .arg(Q(refused->reason),
                  IsBlankCell(ScheduleDocument::Cell(valve.cells, column))
@@ -115,7 +100,7 @@ QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
                      : Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column),
                                      DecimalOf(valve.cells.decimal), numbertext::DecimalSeparator())));
     }
-    if (Marked(valve, column))
+    if (ScheduleDocument::IsMarked(valve, column))
         return Q(result.error);
     if (IsEntry(column)) {
         const Entry entry = EntryOf(column);
@@ -170,7 +155,7 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return Display(valve, column);
     case Qt::EditRole:
-        if (const ScheduleDocument::Refusal* refused = FindRefusal(valve, column))
+        if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column))
             return refused->typed;
         if (IsEntry(column)) {
             return Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column), DecimalOf(valve.cells.decimal),
@@ -182,11 +167,12 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     case SortRole:
         return SortKey(valve, column);
     case Qt::ForegroundRole:
-        if (Marked(valve, column) || (column == Recommended && !valve.result.error.empty()))
+        if (ScheduleDocument::IsMarked(valve, column) ||
+            (column == Recommended && !valve.result.error.empty()))
             return QBrush(kErrorText);
         return ShowsDefault(valve, column) ? QVariant(QBrush(kDefaultText)) : QVariant();
     case Qt::BackgroundRole:
-        if (Marked(valve, column) || (column == Tag && !valve.broken.empty()))
+        if (ScheduleDocument::IsMarked(valve, column) || (column == Tag && !valve.broken.empty()))
             return QBrush(kRefusedBackground);
         return {};
     case Qt::FontRole:
@@ -202,7 +188,7 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::DecorationRole:
         // A mark that stays when the colours of a selected row take over.
-        if (Marked(valve, column))
+        if (ScheduleDocument::IsMarked(valve, column))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
         if (column == Notes && !valve.result.notes.empty())
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);

@@ -38,11 +38,9 @@ public:
 
 private:
     using Valve = ScheduleDocument::Valve;
-    const ScheduleDocument::Refusal* FindRefusal(const Valve& valve, int column) const;
     QVariant Display(const Valve& valve, int column) const;
     QVariant ToolTip(const Valve& valve, int column) const;
     QVariant SortKey(const Valve& valve, int column) const;
-    bool Marked(const Valve& valve, int column) const;
     bool ShowsDefault(const Valve& valve, int column) const;
 
     ScheduleDocument& document_;

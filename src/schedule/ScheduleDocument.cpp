@@ -226,12 +226,26 @@ const std::string& ScheduleDocument::CellText(int row, int column) const {
     return CellOf(At(row).cells, column);
 }
 
-const ScheduleDocument::Refusal* ScheduleDocument::FindRefusal(int row, int column) const {
-    for (const Refusal& refusal : At(row).refused) {
+const ScheduleDocument::Refusal* ScheduleDocument::FindRefusal(const Valve& valve, int column) {
+    for (const Refusal& refusal : valve.refused) {
         if (refusal.column == column)
             return &refusal;
     }
     return nullptr;
+}
+
+bool ScheduleDocument::IsMarked(const Valve& valve, int column) {
+    if (FindRefusal(valve, column) != nullptr)
+        return true;
+    if (column == Units)
+        return valve.result.badUnits;
+    return IsEntry(column) && valve.result.badEntry == EntryOf(column);
+}
+
+std::string ScheduleDocument::MarkReason(const Valve& valve, int column) {
+    if (const Refusal* refusal = FindRefusal(valve, column))
+        return refusal->reason;
+    return IsMarked(valve, column) ? valve.result.error : std::string();
 }
 
 void ScheduleDocument::Refuse(int row, int column, const QString& typed, std::string reason) {

@@ -95,7 +95,13 @@ public:
     int FailedRows() const;
     // What a cell holds as the file has it, and the refusal shown in its place.
     const std::string& CellText(int row, int column) const;
-    const Refusal* FindRefusal(int row, int column) const;
+    const Refusal* FindRefusal(int row, int column) const { return FindRefusal(At(row), column); }
+    static const Refusal* FindRefusal(const Valve& valve, int column);
+    // Whether the cell is what keeps the valve from being sized, or a text
+    // typed into it was refused: what the table marks, with the reason.
+    static bool IsMarked(const Valve& valve, int column);
+    // The reason for such a mark; empty where there is none.
+    static std::string MarkReason(const Valve& valve, int column);
 
     // A text typed into a cell, read with the regional decimal separator: one
     // undo step when the valve takes it. An entry or units text it cannot take
