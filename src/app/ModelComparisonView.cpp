@@ -64,10 +64,7 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
     }
     const bool withCv = &scheme == &USScheme();
     const auto kv = [withCv](double value) {
-        QString text = Q(numbertext::Format(value, 2));
-        if (withCv)
-            text += QStringLiteral(" (%1)").arg(Q(numbertext::Format(KvToCv(value), 2)));
-        return text;
+        return Q(withCv ? KvWithCv(value) : numbertext::Format(value, 2));
     };
     table_->horizontalHeaderItem(Kvs)->setText(withCv ? tr("Kvs (Cvs)") : tr("Kvs"));
 
@@ -115,11 +112,9 @@ void ModelComparisonView::ShowRun(const SizingRun* run, const unitscheme& scheme
                 return;
             item->setForeground(kShortText);
             item->setText(item->text() + QStringLiteral(" ✗"));
-            item->setToolTip(j == 1
-                                 ? Q(m.reason)
-                                 : tr("%1 port %2 % short in the %3 case")
-                                       .arg(QString::fromLatin1(port), Q(numbertext::Format(-*p.margin, 2)),
-                                            QString::fromLatin1(kCaseNames[j])));
+            item->setToolTip(j == 1 ? Q(m.reason)
+                                    : Q(PortShortfall(port, p)) +
+                                          tr(" in the %1 case").arg(QString::fromLatin1(kCaseNames[j])));
         };
         const CaseComparison& normal = m.cases[1];
         margin(NormalHotMargin, 1, "hot", normal.hot);

@@ -158,10 +158,7 @@ void WriteModelsJson(JsonWriter& w, const SizingRun& run, const unitscheme& sche
 std::string FormatComparison(const SizingRun& run, const unitscheme& scheme) {
     const bool withCv = &scheme == &USScheme();
     const auto kv = [withCv](double value) {
-        std::string text = numbertext::Format(value, 2);
-        if (withCv)
-            text += " (" + numbertext::Format(KvToCv(value), 2) + ")";
-        return text;
+        return withCv ? KvWithCv(value) : numbertext::Format(value, 2);
     };
     const auto margin = [](const PortComparison& p) {
         return p.margin ? numbertext::Format(*p.margin, 2) + " %" : std::string("-");
@@ -220,10 +217,7 @@ std::string FormatText(const SizeOutput& o) {
                                                 "Hot P drop"}};
     for (std::size_t j = 0; j < 3; ++j) {
         const ApplicationPoint& p = run.points[j];
-        const auto unitless = [](const EValue& v) {
-            return numbertext::Format(v.GetRawVal(), 2) + " (" +
-                   numbertext::Format(KvToCv(v.GetRawVal()), 2) + ")";
-        };
+        const auto unitless = [](const EValue& v) { return KvWithCv(v.GetRawVal()); };
         rows.push_back(
             {kCaseKeys[j], ValueInScheme(p.outletTemp.GetRawVal(), dim::Temperature, o.scheme).GetValUnits(),
              ValueInScheme(p.hotFlow.GetRawVal(), dim::Flow, o.scheme).GetValUnits(),

@@ -16,15 +16,15 @@ bool Covers(const PortComparison& port) {
     return !(port.needed > port.offered);
 }
 
-std::string Shortfall(const char* name, const PortComparison& port) {
+} // namespace
+
+std::string PortShortfall(const char* name, const PortComparison& port) {
     const double shortBy = -*port.margin;
     // A shortfall never reads as none.
     const bool tiny = numbertext::TwoDecimalValue(shortBy) == 0.0;
     return std::string(name) + " port " +
            (tiny ? "less than " + numbertext::Format(0.01, 2) : numbertext::Format(shortBy, 2)) + " % short";
 }
-
-} // namespace
 
 std::vector<ModelComparison> CompareModels(const SizingRun& run, const ValveCatalogue& catalogue) {
     const AllowableDrops drops = AllowableDropsOf(run.inputs);
@@ -56,9 +56,9 @@ std::vector<ModelComparison> CompareModels(const SizingRun& run, const ValveCata
         if (!compared.passes) {
             std::string ports;
             if (!Covers(normal.hot))
-                ports = Shortfall("hot", normal.hot);
+                ports = PortShortfall("hot", normal.hot);
             if (!Covers(normal.cold))
-                ports += (ports.empty() ? "" : " and ") + Shortfall("cold", normal.cold);
+                ports += (ports.empty() ? "" : " and ") + PortShortfall("cold", normal.cold);
             compared.reason = ports + " in the normal case";
         }
     }

@@ -35,6 +35,10 @@ struct ModelComparison {
     std::array<CaseComparison, 3> cases{}; // minimum, normal, maximum
 };
 
+// "hot port 12.30 % short" for a port that falls short (its margin is
+// negative); never "0.00 % short".
+std::string PortShortfall(const char* name, const PortComparison& port);
+
 // One entry per catalogue model, in catalogue order.
 std::vector<ModelComparison> CompareModels(const SizingRun& run,
                                            const ValveCatalogue& catalogue = valveCatalogue());

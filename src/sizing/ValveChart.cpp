@@ -48,6 +48,10 @@ ValveChart BuildValveChart(const SizingRun& run, const ValveCatalogue& catalogue
     return chart;
 }
 
+std::string KvWithCv(double kv) {
+    return Concat({numbertext::Format(kv, 2), " (", numbertext::Format(KvToCv(kv), 2), ")"});
+}
+
 namespace {
 
 std::string Num(double value) {

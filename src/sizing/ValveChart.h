@@ -11,6 +11,8 @@ inline constexpr double kCvPerKv = 1.156;
 inline double KvToCv(double kv) {
     return kv * kCvPerKv;
 }
+// "2.54 (2.93)": a Kv in the number text with its Cv in brackets.
+std::string KvWithCv(double kv);
 
 // The travel that the port curves describe, and its comfortable middle.
 inline constexpr double kTravelStart = 90.0;
