@@ -98,8 +98,9 @@ pid=
 
 # Part 2: a new user's schedule of five valves, made, saved, sized on the
 # command line, opened again, changed and printed.
-plant() { click 38 64; }
-schedule() { click 38 432; }
+# The window grows on the schedule page and shrinks back on the others.
+plant() { click 38 64; sleep 0.5; client_origin; }
+schedule() { click 38 432; sleep 0.5; client_origin; }
 start
 for valve in TCV-201:80 TCV-202:250 TCV-203:600 TCV-204:1500 TCV-205:3000; do
     plant
@@ -142,7 +143,8 @@ xdotool key ctrl+a type 2.5
 xdotool key Return
 sleep 0.5
 shot schedule-walkthrough-2-reopened-changed.png
-click 643 62 # Data Sheets for All…
+# Data Sheets for All…, at the right end of the grown window.
+click "$(($(xwininfo -id "$window" | awk -F: '/Width/ { print $2 + 0 }') - 50))" 62
 await a_dialog '^Folder for the Data Sheets$' || fail "Data Sheets for All showed no folder dialog"
 sleep 0.5
 xdotool key ctrl+a type "$work/sheets"

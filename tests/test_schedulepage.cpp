@@ -75,6 +75,10 @@ private slots:
     void modelKeepsItsContract();
     void newFileStartsAtTheTop();
     void deleteKeyClearsCells();
+    void roomToWork();
+    void showOnly_data();
+    void showOnly();
+    void emptyAndRepeatedTagsMarked();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes) const;
@@ -632,6 +636,77 @@ void TestSchedulePage::deleteKeyClearsCells() {
     Get<QAction>("Undo")->trigger();
     QCOMPARE(Table()->CellText(0, flow), std::string("500"));
     QCOMPARE(Cell(0, Model::Recommended).toString(), before);
+}
+
+// The window grows for the schedule, a full-size screen shows forty rows and
+// every column, and the title names the file, marked when changed; the
+// sizing pages get the designed window back.
+void TestSchedulePage::roomToWork() {
+    QByteArray many = "tag,flow,application\n";
+    for (int i = 0; i < 200; ++i)
+        many += "TCV-" + QByteArray::number(100 + i) + ",500,Kitchen\n";
+    const QSize designed = form_->centralWidget()->size();
+    const QString title = form_->windowTitle();
+    Open(many);
+    form_->showNormal();
+    form_->setGeometry(0, 19, 1920, 1061); // a 1920×1080 screen under a title bar
+    QTRY_COMPARE(form_->size(), QSize(1920, 1061));
+    QTableView* view = Page()->View();
+    QTRY_VERIFY(view->rowAt(view->viewport()->height() - 1) >= 39);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("open.csv[*] — ") + title);
+    QVERIFY(!form_->isWindowModified());
+    Type(0, Model::FirstEntry + int(Entry::OutFlow), QStringLiteral("600"));
+    QVERIFY(form_->isWindowModified());
+
+    Get<QTabWidget>("pcTabs")->setCurrentIndex(0);
+    QTRY_COMPARE(form_->centralWidget()->size(), designed);
+    QCOMPARE(form_->windowTitle(), title);
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(Get<QTabWidget>("pcTabs")->geometry(), QRect(0, 0, 710, 481));
+}
+
+void TestSchedulePage::showOnly_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("tags");
+    QTest::newRow("all") << "All valves" << QStringList{"V-1", "V-2", "V-3", "V-4"};
+    QTest::newRow("failed") << "Failed valves" << QStringList{"V-2"};
+    QTest::newRow("notes") << "Valves with notes" << QStringList{"V-3"};
+    QTest::newRow("one model") << "Model Brenlow Tervex TX20" << QStringList{"V-1", "V-3"};
+    QTest::newRow("no model") << "No suitable valve" << QStringList{"V-4"};
+}
+
+// Failed rows, rows with notes or one model, alone.
+void TestSchedulePage::showOnly() {
+    QFETCH(QString, shown);
+    QFETCH(QStringList, tags);
+    // V-2 cannot be sized, V-3 runs its normal case near the hot supply, V-4 needs too much.
+    Open("tag,flow,outlet-normal\nV-1,100,\nV-2,abc,\nV-3,100,78\nV-4,9000,\n");
+    auto* box = Get<QComboBox>("cbShown");
+    box->setCurrentIndex(box->findText(shown));
+    QVERIFY(box->currentIndex() >= 0);
+    QStringList seen;
+    for (int row = 0; row < Page()->Proxy()->rowCount(); ++row)
+        seen << Page()->Proxy()->index(row, Model::Tag).data().toString();
+    QCOMPARE(seen, tags);
+}
+
+// Data sheets are named by tag: an empty tag or two that give one file name
+// are marked, in words as well as by an icon.
+void TestSchedulePage::emptyAndRepeatedTagsMarked() {
+    Open("tag,flow\nV-1,100\n,100\nv-1,100\nV 2,100\nV_2,100\nV-3,100\n");
+    const QList<Model::TagMark> marks{Model::TagMark::Repeated, Model::TagMark::Empty,
+                                      Model::TagMark::Repeated, Model::TagMark::Repeated,
+                                      Model::TagMark::Repeated, Model::TagMark::None};
+    for (int row = 0; row < marks.size(); ++row) {
+        QCOMPARE(Table()->MarkOfTag(row), marks[row]);
+        QCOMPARE(Cell(row, Model::Tag, Qt::DecorationRole).isValid(), marks[row] != Model::TagMark::None);
+        QCOMPARE(Cell(row, Model::Tag, Qt::ToolTipRole).isValid(), marks[row] != Model::TagMark::None);
+    }
+    QVERIFY(Get<QLabel>("lbScheduleStatus")->text().contains(QStringLiteral("5 tags empty or repeated")));
+    Type(2, Model::Tag, QStringLiteral("V-4"));
+    QCOMPARE(Table()->MarkOfTag(0), Model::TagMark::None);
+    QCOMPARE(Table()->MarkOfTag(2), Model::TagMark::None);
 }
 
 // Another file opened does not keep the last one's sort, filter or scrolling.

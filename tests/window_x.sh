@@ -38,6 +38,7 @@ geometry() { xwininfo -id "$window" | awk -F: '/Absolute|Width|Height/ { printf 
 # Which tab is drawn selected: the selected one is lighter right up to its
 # left edge. "none" when no tab is, as when the listing page shows.
 current_tab() {
+    client_origin
     import -window root -crop "1x460+$((cx + 5))+$cy" +repage "$work/column.png"
     selected=none
     count=0
@@ -61,8 +62,8 @@ turn() {
     shift
     for expected in "$@"; do
         case $how in
-        wheel-down) xdotool click 5 ;;
-        wheel-up) xdotool click 4 ;;
+        wheel-down) xdotool mousemove "$((cx + 38))" "$((cy + 100))" click 5 ;;
+        wheel-up) xdotool mousemove "$((cx + 38))" "$((cy + 100))" click 4 ;;
         *) xdotool key "$how" ;;
         esac
         sleep 0.3
@@ -92,7 +93,6 @@ sleep 0.5
 [ "$(geometry)" = "$before" ] || fail "a double click on the title bar changed the window: $before -> $(geometry)"
 
 [ "$(current_tab)" = plant ] || fail "the window opens on the $(current_tab) page"
-xdotool mousemove "$((cx + 38))" "$((cy + 100))"
 turn wheel-down company chart models schedule schedule
 turn wheel-up models chart company plant plant
 turn Tab plant # from the units selector into the first field

@@ -70,6 +70,11 @@ launch() {
     pid=$!
     await framed || fail "no framed window after 10 s"
     sleep 1
+    client_origin
+}
+
+# cx and cy again: the window grows on the schedule page and shrinks back.
+client_origin() {
     cx=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left X/ { print $2 + 0 }')
     cy=$(xwininfo -id "$window" | awk -F: '/Absolute upper-left Y/ { print $2 + 0 }')
 }

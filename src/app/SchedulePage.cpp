@@ -10,7 +10,9 @@
 #include "ScheduleDocument.h"
 #include "ScheduleHost.h"
 #include "ScheduleTableModel.h"
+#include "SizingEngine.h"
 #include "UnitScheme.h"
+#include "ValveCatalogue.h"
 #include "ValveDocuments.h"
 #include "WritePdfFile.h"
 
@@ -36,15 +38,27 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Tags sort as people read them: V-9 before V-10.
+// Tags sort as people read them: V-9 before V-10. Rows shown are those whose
+// tag holds the filter text and that are in the state picked.
 class ScheduleSortProxy : public QSortFilterProxyModel {
 public:
+    // What the state filter keeps: every row, failed ones, ones with notes,
+    // or those of one recommended model (its name in `model_`).
+    enum class Show { All, Failed, Notes, Model };
+
+    void SetShown(Show show, const QString& model) {
+        show_ = show;
+        model_ = model.toStdString();
+        invalidateRowsFilter();
+    }
+
     explicit ScheduleSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
         // The C locale's collation compares code points and knows no numbers.
         if (collator_.locale().language() == QLocale::C)
@@ -62,8 +76,27 @@ protected:
         return QVariant::compare(a, b) == QPartialOrdering::Less;
     }
 
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!QSortFilterProxyModel::filterAcceptsRow(row, parent))
+            return false;
+        const ValveResult& result = static_cast<const ScheduleTableModel*>(sourceModel())->Result(row);
+        switch (show_) {
+        case Show::All:
+            return true;
+        case Show::Failed:
+            return !result.error.empty();
+        case Show::Notes:
+            return !result.notes.empty();
+        case Show::Model:
+            return result.error.empty() && result.Recommended() == model_;
+        }
+        return true;
+    }
+
 private:
     QCollator collator_;
+    Show show_ = Show::All;
+    std::string model_;
 };
 
 // Units are picked, not typed; the editor lives only while the cell is edited.
@@ -101,6 +134,8 @@ private:
         return IsBlankCell(cell) ? nullptr : RowScheme(cell, ScheduleDocument::DefaultScheme());
     }
 };
+
+constexpr int ModelNameRole = Qt::UserRole + 1;
 
 QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -215,10 +250,32 @@ void SchedulePage::BuildLayout() {
     filter_->setFixedWidth(140);
     connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
     connect(filter_, &QLineEdit::textChanged, this, &SchedulePage::UpdateStatus);
+    shown_ = new QComboBox(this);
+    shown_->setObjectName(QStringLiteral("cbShown"));
+    shown_->setToolTip(tr("Show only the valves in one state"));
+    using Show = ScheduleSortProxy::Show;
+    shown_->addItem(tr("All valves"), QVariant::fromValue(static_cast<int>(Show::All)));
+    shown_->addItem(tr("Failed valves"), QVariant::fromValue(static_cast<int>(Show::Failed)));
+    shown_->addItem(tr("Valves with notes"), QVariant::fromValue(static_cast<int>(Show::Notes)));
+    const ValveCatalogue& catalogue = valveCatalogue();
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const QString name = QString::fromStdString(catalogue.Object(i)->name);
+        shown_->addItem(tr("Model %1").arg(name), static_cast<int>(Show::Model));
+        shown_->setItemData(shown_->count() - 1, name, ModelNameRole);
+    }
+    shown_->addItem(tr("No suitable valve"), static_cast<int>(Show::Model));
+    shown_->setItemData(shown_->count() - 1, QString::fromLatin1(kNoSuitableValve), ModelNameRole);
+    connect(shown_, &QComboBox::currentIndexChanged, this, [this] {
+        static_cast<ScheduleSortProxy*>(proxy_)->SetShown(
+            static_cast<ScheduleSortProxy::Show>(shown_->currentData().toInt()),
+            shown_->currentData(ModelNameRole).toString());
+        UpdateStatus();
+    });
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lbScheduleStatus"));
     auto* line = new QHBoxLayout;
     line->addWidget(filter_);
+    line->addWidget(shown_);
     line->addWidget(status_, 1);
     line->addWidget(button(DataSheets_));
 
@@ -250,7 +307,7 @@ void SchedulePage::BuildLayout() {
     header->resizeSection(ScheduleTableModel::Flow, 96);
     header->resizeSection(ScheduleTableModel::Notes, 44);
     for (int column = ScheduleTableModel::FirstCompany; column < ScheduleTableModel::ColumnCount; ++column)
-        header->resizeSection(column, 100);
+        header->resizeSection(column, companyWidth_);
     // In file order until a heading is clicked.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
@@ -276,6 +333,38 @@ void SchedulePage::BuildLayout() {
     page->addWidget(view_, 1);
 }
 
+void SchedulePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitColumns();
+}
+
+// The company texts give way first: a whole row in sight matters more than
+// the whole of an address. Columns a user has sized stay as they are.
+void SchedulePage::FitColumns() {
+    QHeaderView* header = view_->horizontalHeader();
+    const int room =
+        view_->width() - 2 * view_->frameWidth() - view_->verticalScrollBar()->sizeHint().width();
+    int fixed = 0;
+    int fitted = 0;
+    for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
+        const bool fits =
+            ScheduleTableModel::IsCompany(column) && header->sectionSize(column) == companyWidth_;
+        (fits ? fitted : fixed) += fits ? 1 : header->sectionSize(column);
+    }
+    if (fitted == 0)
+        return;
+    constexpr int kNarrowest = 72;
+    constexpr int kWidest = 100;
+    const int width = std::clamp((room - fixed) / fitted, kNarrowest, kWidest);
+    if (width == companyWidth_)
+        return;
+    for (int column = ScheduleTableModel::FirstCompany; column < ScheduleTableModel::ColumnCount; ++column) {
+        if (header->sectionSize(column) == companyWidth_)
+            header->resizeSection(column, width);
+    }
+    companyWidth_ = width;
+}
+
 QList<QAction*> SchedulePage::FileActions() const {
     return {New1_, Open1_, Save1_, SaveAs1_};
 }
@@ -296,7 +385,9 @@ void SchedulePage::UpdateStatus() {
     text += valves == 1 ? tr(": 1 valve") : tr(": %1 valves").arg(valves);
     if (const int failed = document_->FailedRows(); failed > 0)
         text += tr(", %1 failed").arg(failed);
-    if (!filter_->text().isEmpty())
+    if (const int marked = model_->MarkedTags(); marked > 0)
+        text += marked == 1 ? tr(", 1 tag empty or repeated") : tr(", %1 tags empty or repeated").arg(marked);
+    if (!filter_->text().isEmpty() || shown_->currentIndex() > 0)
         text += tr(", %1 shown").arg(proxy_->rowCount());
     // What was refused in the current cell, said in words as well as marked.
     const QModelIndex current = proxy_->mapToSource(view_->currentIndex());
@@ -391,6 +482,7 @@ bool SchedulePage::OpenFile(const QString& path) {
     }
     // A file opened afresh starts at its top left, in its own order, all of it shown.
     filter_->clear();
+    shown_->setCurrentIndex(0);
     proxy_->sort(-1);
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->scrollToTop();
@@ -473,8 +565,10 @@ void SchedulePage::AddCaseClick() {
         row.cells.tag = tag.toStdString();
         const int at = model_->rowCount();
         document_->Insert(at, {row}, tr("add %1").arg(tag));
-        if (!proxy_->mapFromSource(model_->index(at, 0)).isValid())
+        if (!proxy_->mapFromSource(model_->index(at, 0)).isValid()) {
             filter_->clear();
+            shown_->setCurrentIndex(0);
+        }
         SelectRows(at, 1);
     });
 }

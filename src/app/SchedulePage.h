@@ -5,6 +5,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -33,12 +34,19 @@ public:
     bool MayDiscard();
     bool IsModified() const;
     const QString& FilePath() const;
+    // The file's name, or that of a schedule not yet saved.
+    QString DisplayName() const;
+    // Columns narrowed where the page is too narrow to show a whole row.
+    void FitColumns();
 
     ScheduleDocument* Document() const { return document_; }
     ScheduleTableModel* Model() const { return model_; }
     QSortFilterProxyModel* Proxy() const { return proxy_; }
     QTableView* View() const { return view_; }
     QUndoStack* UndoStack() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildActions();
@@ -60,7 +68,6 @@ private:
     int CurrentRow() const;
     void SelectRows(int first, int count);
     QString NextTag() const;
-    QString DisplayName() const;
     void UpdateStatus();
     void UpdateActions();
     void ShowError(const QString& message);
@@ -72,8 +79,10 @@ private:
     QSortFilterProxyModel* proxy_;
     QTableView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;
+    QComboBox* shown_ = nullptr;
     QLabel* status_ = nullptr;
     QString sheetsFolder_;
+    int companyWidth_ = 100; // of the company columns no one has sized
 
     QAction* New1_ = nullptr;
     QAction* Open1_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ScheduleTableModel.h"
 
 #include "DesignCase.h"
+#include "FileNames.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 
@@ -41,6 +42,59 @@ ScheduleTableModel::ScheduleTableModel(ScheduleDocument& document, QObject* pare
     connect(&document_, &ScheduleDocument::RowsRemoved, this, &ScheduleTableModel::endRemoveRows);
     connect(&document_, &ScheduleDocument::RowsChanged, this,
             [this](int first, int last) { emit dataChanged(index(first, 0), index(last, ColumnCount - 1)); });
+    // A tag's mark depends on every other tag.
+    const auto recount = [this] {
+        tagsCounted_ = false;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, Tag), index(rowCount() - 1, Tag));
+    };
+    for (const auto signal :
+         {&ScheduleDocument::WasReset, &ScheduleDocument::RowsInserted, &ScheduleDocument::RowsRemoved})
+        connect(&document_, signal, this, recount);
+    connect(&document_, &ScheduleDocument::RowsChanged, this, recount);
+}
+
+namespace {
+
+// The name its data sheets get, as a file system that ignores case sees it.
+std::string SheetKey(const std::string& tag) {
+    std::string key = SafeFileName(tag);
+    for (char& c : key)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
+} // namespace
+
+void ScheduleTableModel::CountTags() const {
+    if (tagsCounted_)
+        return;
+    tagCounts_.clear();
+    for (int row = 0; row < document_.Count(); ++row) {
+        const std::string& tag = document_.At(row).cells.tag;
+        if (!IsBlankCell(tag))
+            ++tagCounts_[SheetKey(tag)];
+    }
+    tagsCounted_ = true;
+}
+
+ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(const Valve& valve) const {
+    if (IsBlankCell(valve.cells.tag))
+        return TagMark::Empty;
+    CountTags();
+    const auto found = tagCounts_.find(SheetKey(valve.cells.tag));
+    return found != tagCounts_.end() && found->second > 1 ? TagMark::Repeated : TagMark::None;
+}
+
+ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(int row) const {
+    return MarkOfTag(document_.At(row));
+}
+
+int ScheduleTableModel::MarkedTags() const {
+    int marked = 0;
+    for (int row = 0; row < document_.Count(); ++row)
+        marked += MarkOfTag(row) != TagMark::None ? 1 : 0;
+    return marked;
 }
 
 std::string ScheduleTableModel::Refusal(int row, int column) const {
@@ -90,6 +144,19 @@ QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
     }
 }
 
+QString ScheduleTableModel::TagMarkText(TagMark mark) {
+    switch (mark) {
+    case TagMark::Empty:
+        return tr("No tag: the valve's data sheets cannot be told by their names.");
+    case TagMark::Repeated:
+        return tr("Another valve has this tag (or one that gives the same file name): their data "
+                  "sheets are told apart only by a number.");
+    case TagMark::None:
+        break;
+    }
+    return {};
+}
+
 QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
     const ValveResult& result = valve.result;
     if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column)) {
@@ -109,7 +176,14 @@ QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
         return ShowsDefault(valve, column) ? what + u'\n' + tr("Empty: the default") : what;
     }
     switch (column) {
-    case Tag:
+    case Tag: {
+        QStringList lines;
+        if (!result.error.empty())
+            lines << Q(result.error);
+        if (const QString mark = TagMarkText(MarkOfTag(valve)); !mark.isEmpty())
+            lines << mark;
+        return lines.isEmpty() ? QVariant() : lines.join(u'\n');
+    }
     case Recommended:
         return result.error.empty() ? QVariant() : Q(result.error);
     case Units:
@@ -190,7 +264,8 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         // A mark that stays when the colours of a selected row take over.
         if (ScheduleDocument::IsMarked(valve, column))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
-        if (column == Notes && !valve.result.notes.empty())
+        if ((column == Notes && !valve.result.notes.empty()) ||
+            (column == Tag && MarkOfTag(valve) != TagMark::None))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     default:

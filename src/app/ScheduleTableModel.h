@@ -4,6 +4,9 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
+#include <unordered_map>
+
 // A schedule document as a table: one valve a row, its cells and what sizing
 // it gave. Entries are shown and typed with the regional decimal separator;
 // a typed entry the valve cannot take is shown refused beside the value the
@@ -25,6 +28,13 @@ public:
     // Why the cell's typed text was refused; empty when it was not.
     std::string Refusal(int row, int column) const;
 
+    // Whether the valve's tag names its data sheets well: an empty tag or one
+    // that gives another valve's file name leaves them ambiguous.
+    enum class TagMark { None, Empty, Repeated };
+    TagMark MarkOfTag(int row) const;
+    int MarkedTags() const;
+    static QString TagMarkText(TagMark mark);
+
     static bool IsEntry(int column) { return ScheduleDocument::IsEntry(column); }
     static bool IsCompany(int column) { return ScheduleDocument::IsCompany(column); }
     static Entry EntryOf(int column) { return ScheduleDocument::EntryOf(column); }
@@ -43,5 +53,11 @@ private:
     QVariant SortKey(const Valve& valve, int column) const;
     bool ShowsDefault(const Valve& valve, int column) const;
 
+    TagMark MarkOfTag(const Valve& valve) const;
+    void CountTags() const;
+
     ScheduleDocument& document_;
+    // Rows a data sheet name stands for, counted again after any change.
+    mutable std::unordered_map<std::string, int> tagCounts_;
+    mutable bool tagsCounted_ = false;
 };

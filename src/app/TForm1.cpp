@@ -21,6 +21,7 @@
 #include "ReportModel.h"
 #include "ReportTemplatePath.h"
 #include "Schedule.h"
+#include "ScheduleDocument.h"
 #include "ScheduleFile.h"
 #include "SchedulePage.h"
 #include "ScheduleTableModel.h"
@@ -35,6 +36,7 @@
 #include "ValveChart.h"
 #include "ValveChartWidget.h"
 #include "Version.h"
+#include "WindowRoom.h"
 #include "WritePdfFile.h"
 
 #include <QCloseEvent>
@@ -52,6 +54,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -131,8 +134,7 @@ void TForm1::BuildWindow() {
     // The menu keeps the desktop's own menu font.
     ui_->MainMenu1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 
-    setWindowTitle(QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v") +
-                   QString::fromLatin1(tervex::kVersion));
+    setWindowTitle(DesignedTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight);
@@ -234,7 +236,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // widget's move puts the client area there, the title bar above the
     // screen. The native window is brought to the final size first: showing
     // it with another size would set its position again, without the frame.
-    if (!event->spontaneous() && !placed_) {
+    if (!event->spontaneous() && !placed_ && !isMaximized()) {
         QWindow* window = windowHandle();
         window->resize(size());
         window->setFramePosition(kWindowPosition);
@@ -557,6 +559,37 @@ void TForm1::AddSchedulePage() {
     ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
     ui_->File1->insertActions(SavePdf1_, schedule_->FileActions());
     ui_->File1->insertSeparator(SavePdf1_);
+
+    // A schedule needs more room than the sizing pages were designed in.
+    room_ = new WindowRoom(*this, QSize(kClientWidth, kClientHeight), *ui_->pcTabs,
+                           {ui_->Shape2, ui_->Shape3, ui_->RichEdit1, ui_->RichEdit2});
+    connect(ui_->pcTabs, &QTabWidget::currentChanged, this, &TForm1::FitToPage);
+    connect(schedule_->UndoStack(), &QUndoStack::cleanChanged, this, &TForm1::UpdateTitle);
+    connect(schedule_->Document(), &ScheduleDocument::PathChanged, this, &TForm1::UpdateTitle);
+}
+
+QString TForm1::DesignedTitle() {
+    return QStringLiteral("Brenlow Tervex™ Valve Sizing Utility v") + QString::fromLatin1(tervex::kVersion);
+}
+
+void TForm1::FitToPage() {
+    if (ui_->pcTabs->currentWidget() == schedule_) {
+        room_->Grow();
+        schedule_->FitColumns();
+    } else {
+        room_->Shrink();
+    }
+    UpdateTitle();
+}
+
+// The schedule's file names the window while it is shown, marked when changed.
+void TForm1::UpdateTitle() {
+    if (room_->IsGrown()) {
+        setWindowTitle(schedule_->DisplayName() + QStringLiteral("[*] — ") + DesignedTitle());
+        setWindowModified(schedule_->IsModified());
+    } else {
+        setWindowTitle(DesignedTitle());
+    }
 }
 
 bool TForm1::OpenSchedule(const QString& path) {

@@ -22,6 +22,7 @@ class SchedulePage;
 class TSmartEdit;
 class ModelComparisonView;
 class ValveChartWidget;
+class WindowRoom;
 class unitscheme;
 struct ReportSource;
 struct SizingRun;
@@ -99,6 +100,10 @@ private:
     // The report's texts as the window's boxes and fields read now.
     ReportSource WindowReportSource() const;
     void AddSchedulePage();
+    static QString DesignedTitle();
+    // The window's size and title follow the page shown.
+    void FitToPage();
+    void UpdateTitle();
 
     ScheduleRow CurrentCase() const override;
     void ShowCase(const ScheduleRow& row) override;
@@ -130,5 +135,6 @@ private:
     QAction* SavePdf1_ = nullptr;
     QPushButton* btSavePdf_ = nullptr;
     SchedulePage* schedule_ = nullptr;
+    WindowRoom* room_ = nullptr;
     bool leaving_ = false; // File ▸ Exit has had its answer
 };
