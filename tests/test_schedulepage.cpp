@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,9 @@ private slots:
     void newFileStartsAtTheTop();
     void deleteKeyClearsCells();
     void roomToWork();
+    void paste_data();
+    void paste();
+    void copyPasteRoundTrip();
     void showOnly_data();
     void showOnly();
     void emptyAndRepeatedTagsMarked();
@@ -664,6 +668,93 @@ void TestSchedulePage::roomToWork() {
     QCOMPARE(form_->windowTitle(), title);
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(Get<QTabWidget>("pcTabs")->geometry(), QRect(0, 0, 710, 481));
+}
+
+void TestSchedulePage::paste_data() {
+    QTest::addColumn<QString>("regional");
+    QTest::addColumn<int>("atRow"); // the current row, as shown
+    QTest::addColumn<int>("atColumn");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("rows"); // tag, units, flow and cold pressure as the file has them
+    QTest::addColumn<int>("refused");
+    const int flow = Model::FirstEntry + int(Entry::OutFlow);
+    QTest::newRow("headed block, German spreadsheet")
+        << "," << 1 << int(Model::Tag)
+        << "Tag\tFlow\tremarks\tCold pressure\nV-2\t250,5\tx\t5\nV-3\t300\t\t\n"
+        << QStringList{"V-1 | 100 |", "V-2 | 250.5 | 5", "V-3 | 300 |"} << 0;
+    QTest::newRow("file names as headings, new valves past the last")
+        << "." << 1 << int(Model::Tag) << "tag\tflow\nV-2\t200\nV-9\t900\nV-10\t1000\n"
+        << QStringList{"V-1 | 100 |", "V-2 | 200 |", "V-9 | 900 |", "V-10 | 1000 |"} << 0;
+    QTest::newRow("no headings: from the current cell") << "." << 0 << flow << "150\n250\n"
+                                                        << QStringList{"V-1 | 150 |", "V-2 | 250 |"} << 0;
+    QTest::newRow("refused cells marked, the rest taken")
+        << "." << 0 << int(Model::Tag) << "tag\tflow\tcold-pressure\nV-1\tabc\t99\nV-2\t300\t4\n"
+        << QStringList{"V-1 | 100 |", "V-2 | 300 | 4"} << 2;
+    QTest::newRow("U.S. units with U.S. entries: no conversion")
+        << "." << 0 << int(Model::Tag) << "tag\tunits\tflow\tcold-pressure\nV-1\tU.S.\t40\t60\n"
+        << QStringList{"V-1 | U.S. | 40 | 60", "V-2 | 200 |"} << 0;
+}
+
+// A block from a spreadsheet lands where it belongs, each cell checked as a
+// typed one, in one step that undo takes back whole.
+void TestSchedulePage::paste() {
+    QFETCH(QString, regional);
+    QFETCH(int, atRow);
+    QFETCH(int, atColumn);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, rows);
+    QFETCH(int, refused);
+    const SeparatorScope scope(regional);
+    Open("tag,flow,cold-pressure\nV-1,100,\nV-2,200,\n");
+    QTableView* view = Page()->View();
+    view->setCurrentIndex(Page()->Proxy()->index(atRow, atColumn));
+    QGuiApplication::clipboard()->setText(clipboard);
+    Trigger("Paste");
+    const auto table = [this] {
+        QStringList lines;
+        for (int row = 0; row < Table()->rowCount(); ++row) {
+            QStringList cells{QString::fromStdString(Table()->Row(row).tag)};
+            if (!Table()->Row(row).units.empty())
+                cells << QString::fromStdString(Table()->Row(row).units);
+            for (const Entry entry : {Entry::OutFlow, Entry::ColdPressure})
+                cells << QString::fromStdString(Table()->CellText(row, Model::FirstEntry + int(entry)));
+            lines << cells.join(QStringLiteral(" | ")).trimmed();
+        }
+        return lines;
+    };
+    QCOMPARE(table(), rows);
+    int marked = 0;
+    for (int row = 0; row < Table()->rowCount(); ++row) {
+        for (int column = 0; column < Model::ColumnCount; ++column)
+            marked += Table()->Refusal(row, column).empty() ? 0 : 1;
+    }
+    QCOMPARE(marked, refused);
+    QCOMPARE(Page()->UndoStack()->count(), 1);
+    Get<QAction>("Undo")->trigger();
+    QCOMPARE(table(), (QStringList{"V-1 | 100 |", "V-2 | 200 |"}));
+}
+
+// Rows copied and pasted into a new schedule size to the same models, with
+// the headings a spreadsheet shows.
+void TestSchedulePage::copyPasteRoundTrip() {
+    Open("tag,units,flow,cold-pressure,engineer\nV-1,U.S.,100,60,Ann\nV-2,Metric,500,4.5,\"Smith, John\"\n"
+         "V-3,,9000,,\n");
+    const int count = Table()->rowCount();
+    QStringList models;
+    for (int row = 0; row < count; ++row)
+        models << Cell(row, Model::Recommended).toString();
+    QCOMPARE(models[2], QStringLiteral("No Suitable valve"));
+    Page()->View()->selectAll();
+    Trigger("Copy");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("tag\trecommended\t")));
+    QCOMPARE(copied.count(u'\n'), count + 1);
+    Trigger("NewSchedule1");
+    Trigger("Paste");
+    QCOMPARE(Table()->rowCount(), count);
+    for (int row = 0; row < count; ++row)
+        QCOMPARE(Cell(row, Model::Recommended).toString(), models[row]);
+    QCOMPARE(Table()->Row(1).company[int(Company::Engineer)], std::string("Smith, John"));
 }
 
 void TestSchedulePage::showOnly_data() {

@@ -2,6 +2,7 @@
 // strings of the JSON output, whatever bytes they were given.
 #include "JsonWriter.h"
 #include "PrintableText.h"
+#include "TabText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,8 @@ private slots:
     void jsonStrings_data();
     void jsonStrings();
     void jsonNumbers();
+    void tabText_data();
+    void tabText();
 };
 
 void TestText::printableText_data() {
@@ -98,6 +101,40 @@ void TestText::jsonNumbers() {
     writer.EndArray();
     QCOMPARE(QString::fromStdString(writer.Str()),
              QStringLiteral("[0, 0, -1.5, 1e-310, 160.00999999999033]"));
+}
+
+Q_DECLARE_METATYPE(TabTable)
+
+void TestText::tabText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<TabTable>("table");
+    QTest::addColumn<QByteArray>("written"); // empty: as read
+    QTest::newRow("rows and cells") << QByteArray("a\tb\n1\t2\n") << TabTable{{"a", "b"}, {"1", "2"}}
+                                    << QByteArray();
+    QTest::newRow("CR LF, no break after the last row")
+        << QByteArray("a\tb\r\n1\t2") << TabTable{{"a", "b"}, {"1", "2"}} << QByteArray("a\tb\n1\t2\n");
+    QTest::newRow("empty cells kept")
+        << QByteArray("\t\tc\n\n") << TabTable{{"", "", "c"}, {""}} << QByteArray();
+    QTest::newRow("quoted tab, break and quote")
+        << QByteArray("\"x\ty\"\t\"two\nlines\"\t\"say \"\"hi\"\"\"\n")
+        << TabTable{{"x\ty", "two\nlines", "say \"hi\""}} << QByteArray();
+    QTest::newRow("quote inside a cell is text")
+        << QByteArray("5\" pipe\n") << TabTable{{"5\" pipe"}} << QByteArray("\"5\"\" pipe\"\n");
+    QTest::newRow("quotes never closed")
+        << QByteArray("\"open\tend") << TabTable{{"open\tend"}} << QByteArray("\"open\tend\"\n");
+    QTest::newRow("nothing") << QByteArray() << TabTable{} << QByteArray();
+}
+
+// What a spreadsheet puts on the clipboard reads as its cells, and the cells
+// written read back as they were.
+void TestText::tabText() {
+    QFETCH(QByteArray, text);
+    QFETCH(TabTable, table);
+    QFETCH(QByteArray, written);
+    QCOMPARE(ReadTabText(Bytes(text)), table);
+    const std::string out = TabText(table);
+    QCOMPARE(QByteArray::fromStdString(out), written.isEmpty() ? text : written);
+    QCOMPARE(ReadTabText(out), table);
 }
 
 QTEST_GUILESS_MAIN(TestText)

@@ -11,18 +11,21 @@
 #include "ScheduleHost.h"
 #include "ScheduleTableModel.h"
 #include "SizingEngine.h"
+#include "TabText.h"
 #include "UnitScheme.h"
 #include "ValveCatalogue.h"
 #include "ValveDocuments.h"
 #include "WritePdfFile.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -200,6 +203,12 @@ void SchedulePage::BuildActions() {
          &SchedulePage::DuplicateClick);
     // Delete empties cells, as in a spreadsheet; removing valves is a command of its own.
     make(Clear_, tr("Clear Cells"), "ClearCells", QKeySequence::Delete, &SchedulePage::ClearClick);
+    // A block of cells to and from any spreadsheet, as tab-separated text.
+    make(Copy_, tr("Copy"), "Copy", QKeySequence::Copy, &SchedulePage::CopyClick);
+    make(Cut_, tr("Cut"), "Cut", QKeySequence::Cut, &SchedulePage::CutClick);
+    make(Paste_, tr("Paste"), "Paste", QKeySequence::Paste, &SchedulePage::PasteClick);
+    Copy_->setToolTip(tr("Copy the selected cells, with their headings, for a spreadsheet"));
+    Paste_->setToolTip(tr("Paste cells from a spreadsheet here; rows past the last become new valves"));
     make(Delete_, tr("Delete Valves"), "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete),
          &SchedulePage::DeleteClick);
     QUndoStack* undo = document_->UndoStack();
@@ -218,8 +227,8 @@ void SchedulePage::BuildActions() {
     DataSheets_->setToolTip(tr("Write a report and a PDF data sheet of every sized valve into a folder"));
     Clear_->setToolTip(tr("Empty the selected cells, so that each takes its default"));
     Delete_->setToolTip(tr("Remove the selected valves (Ctrl+Delete)"));
-    for (QAction* action :
-         {AddCase_, OpenInSizing_, Duplicate_, Clear_, Delete_, Undo_, Redo_, DataSheets_}) {
+    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Clear_, Copy_, Cut_, Paste_, Delete_, Undo_,
+                            Redo_, DataSheets_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
@@ -282,7 +291,7 @@ void SchedulePage::BuildLayout() {
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("tvSchedule"));
     view_->setModel(proxy_);
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -407,21 +416,25 @@ void SchedulePage::UpdateActions() {
     Duplicate_->setEnabled(selected);
     Delete_->setEnabled(selected);
     Clear_->setEnabled(selected);
+    Copy_->setEnabled(selected);
+    Cut_->setEnabled(selected);
     DataSheets_->setEnabled(model_->rowCount() > 0);
     UpdateStatus();
 }
 
+// The rows of the selected cells.
 std::vector<int> SchedulePage::SelectedRows() const {
     std::vector<int> rows;
-    for (const QModelIndex& index : view_->selectionModel()->selectedRows())
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
         rows.push_back(proxy_->mapToSource(index).row());
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
 int SchedulePage::CurrentRow() const {
     const QModelIndex current = view_->currentIndex();
-    if (!current.isValid() || !view_->selectionModel()->isRowSelected(current.row(), {}))
+    if (!current.isValid() || !view_->selectionModel()->isSelected(current))
         return -1;
     return proxy_->mapToSource(current).row();
 }
@@ -611,6 +624,118 @@ void SchedulePage::ClearClick() {
                                           .arg(ScheduleDocument::ColumnName(cells[0].second),
                                                QString::fromStdString(model_->Row(cells[0].first).tag))
                                     : tr("clear %1 cells").arg(cells.size()));
+    });
+}
+
+// The selected cells as a block, rows as shown and columns in the order
+// they stand, under a row of headings, so that a paste finds its columns.
+void SchedulePage::CopyClick() {
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    QHeaderView* header = view_->horizontalHeader();
+    std::vector<int> rows;
+    std::vector<int> places; // visual column indexes
+    for (const QModelIndex& index : selected) {
+        rows.push_back(index.row());
+        places.push_back(header->visualIndex(index.column()));
+    }
+    for (auto* list : {&rows, &places}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    TabTable table(1);
+    for (const int place : places)
+        table[0].push_back(ScheduleDocument::ColumnName(header->logicalIndex(place)).toStdString());
+    for (const int row : rows) {
+        std::vector<std::string>& line = table.emplace_back();
+        for (const int place : places) {
+            const QModelIndex index = proxy_->index(row, header->logicalIndex(place));
+            if (!view_->selectionModel()->isSelected(index)) {
+                line.emplace_back();
+                continue;
+            }
+            // What the cell holds as typed; results as shown.
+            const QVariant edit = index.data(Qt::EditRole);
+            line.push_back((edit.isValid() ? edit : index.data(Qt::DisplayRole)).toString().toStdString());
+        }
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(TabText(table)));
+}
+
+void SchedulePage::CutClick() {
+    CopyClick();
+    ClearClick();
+}
+
+namespace {
+
+// The column a heading names, in the table's words or the file's; -1 for none.
+int ColumnNamed(const QString& heading) {
+    const QString name = heading.simplified().toLower();
+    for (int column = 0; column < ScheduleDocument::ColumnCount; ++column) {
+        if (ScheduleDocument::ColumnName(column).simplified() == name)
+            return column;
+    }
+    const std::string option = name.toStdString();
+    for (const EntrySpec& spec : kEntries) {
+        if (spec.option == option)
+            return ScheduleDocument::FirstEntry + static_cast<int>(Index(spec.entry));
+    }
+    for (std::size_t i = 0; i < kCompanyCount; ++i) {
+        if (kCompanyFields[i].option == option)
+            return ScheduleDocument::FirstCompany + static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+// Cells from a spreadsheet: under headings the program knows, each into its
+// column; else from the current cell rightwards as the columns stand. Rows go
+// down the rows as shown, and past the last become new valves.
+void SchedulePage::PasteClick() {
+    Guarded([this] {
+        TabTable table = ReadTabText(QGuiApplication::clipboard()->text().toStdString());
+        if (table.empty())
+            return;
+        QHeaderView* header = view_->horizontalHeader();
+        // A first row that names a column is one of headings; columns it
+        // names that the program does not know are left out.
+        std::vector<int> columns;
+        for (const std::string& heading : table.front())
+            columns.push_back(ColumnNamed(QString::fromStdString(heading)));
+        const bool headed =
+            std::any_of(columns.begin(), columns.end(), [](int column) { return column >= 0; });
+        const QModelIndex current = view_->currentIndex();
+        if (headed) {
+            table.erase(table.begin());
+        } else {
+            columns.clear();
+            const int first = current.isValid() ? header->visualIndex(current.column()) : 0;
+            for (int place = first; place < ScheduleTableModel::ColumnCount; ++place)
+                columns.push_back(header->logicalIndex(place));
+        }
+        const int firstRow = current.isValid() ? current.row() : proxy_->rowCount();
+        std::vector<ScheduleDocument::PastedRow> rows;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            ScheduleDocument::PastedRow& pasted = rows.emplace_back();
+            const int shown = firstRow + static_cast<int>(i);
+            pasted.row = shown < proxy_->rowCount() ? proxy_->mapToSource(proxy_->index(shown, 0)).row() : -1;
+            for (std::size_t j = 0; j < table[i].size() && j < columns.size(); ++j) {
+                if (columns[j] >= 0 && ScheduleDocument::IsCell(columns[j]))
+                    pasted.cells.emplace_back(columns[j], QString::fromStdString(table[i][j]));
+            }
+        }
+        const int count = model_->rowCount();
+        const int refused = document_->Paste(
+            std::move(rows), table.size() == 1 ? tr("paste 1 row") : tr("paste %1 rows").arg(table.size()));
+        if (model_->rowCount() > count)
+            SelectRows(count, model_->rowCount() - count);
+        if (refused > 0)
+            status_->setText(status_->text() + (refused == 1
+                                                    ? tr(" — 1 pasted cell not taken")
+                                                    : tr(" — %1 pasted cells not taken").arg(refused)));
     });
 }
 

@@ -60,6 +60,9 @@ private:
     void OpenInSizingClick();
     void DuplicateClick();
     void ClearClick();
+    void CopyClick();
+    void CutClick();
+    void PasteClick();
     void DeleteClick();
     void DataSheetsClick();
 
@@ -92,6 +95,9 @@ private:
     QAction* OpenInSizing_ = nullptr;
     QAction* Duplicate_ = nullptr;
     QAction* Clear_ = nullptr;
+    QAction* Copy_ = nullptr;
+    QAction* Cut_ = nullptr;
+    QAction* Paste_ = nullptr;
     QAction* Delete_ = nullptr;
     QAction* Undo_ = nullptr;
     QAction* Redo_ = nullptr;

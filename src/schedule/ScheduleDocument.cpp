@@ -295,7 +295,7 @@ bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
         return true;
     }
     const QString what = tr("%1 of %2").arg(ColumnName(column), QString::fromStdString(valve.cells.tag));
-    if (column == Units && valve.broken.empty()) {
+    if (column == Units && valve.broken.empty() && convertOnUnits_) {
         // Other units for the same duty: the entries are converted as the
         // sizing page's units switch converts its fields, in the same step.
         const unitscheme* to = RowScheme(state.text, DefaultScheme());
@@ -354,6 +354,34 @@ bool ScheduleDocument::Clear(const std::vector<std::pair<int, int>>& cells, cons
     undo_->endMacro();
     emit RowsChanged(filled.front().first, filled.back().first);
     return true;
+}
+
+int ScheduleDocument::Paste(std::vector<PastedRow> rows, const QString& what) {
+    int refused = 0;
+    int added = 0;
+    for (PastedRow& pasted : rows) {
+        if (pasted.row < 0)
+            pasted.row = Count() + added++;
+        // Units first: the entries beside them are in those units.
+        std::stable_sort(pasted.cells.begin(), pasted.cells.end(), [](const auto& a, const auto& b) {
+            return (a.first == Units) > (b.first == Units);
+        });
+    }
+    undo_->beginMacro(what);
+    if (added > 0)
+        undo_->push(new InsertRowsCommand(*this, Count(), std::vector<RowState>(Pos(added)), what));
+    for (const PastedRow& pasted : rows) {
+        // Units pasted alone switch the valve to them, as typed ones do.
+        convertOnUnits_ = std::none_of(pasted.cells.begin(), pasted.cells.end(),
+                                       [](const auto& cell) { return IsEntry(cell.first); });
+        for (const auto& [column, text] : pasted.cells) {
+            if (IsCell(column) && !Type(pasted.row, column, text))
+                ++refused;
+        }
+    }
+    convertOnUnits_ = true;
+    undo_->endMacro();
+    return refused;
 }
 
 void ScheduleDocument::Insert(int first, std::vector<RowState> rows, const QString& what) {

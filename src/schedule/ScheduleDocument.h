@@ -111,6 +111,15 @@ public:
     // company texts; a tag has none and stays); one undo step. False when
     // none of them held anything.
     bool Clear(const std::vector<std::pair<int, int>>& cells, const QString& what);
+    // Cells pasted as typed, row by row, into existing valves or, for rows
+    // without a place (-1), new valves after the last; one undo step. A row's
+    // units are taken before its entries, which are then in those units.
+    // How many cells were refused.
+    struct PastedRow {
+        int row = -1;
+        std::vector<std::pair<int, QString>> cells; // column, text
+    };
+    int Paste(std::vector<PastedRow> rows, const QString& what);
     // New valves at `first`; one undo step.
     struct RowState {
         ScheduleRow cells;
@@ -155,6 +164,8 @@ private:
 
     std::vector<Valve> valves_;
     std::array<bool, kCompanyCount> companyColumns_{};
+    // Off while a paste gives a row its units and entries together.
+    bool convertOnUnits_ = true;
     QUndoStack* undo_;
     QString path_;
     // The file as the document last read or wrote it.
