@@ -20,10 +20,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <QUrl>
 
 namespace {
 
@@ -77,6 +82,8 @@ private slots:
     void newFileStartsAtTheTop();
     void deleteKeyClearsCells();
     void roomToWork();
+    void sizingPageRoundTrip();
+    void droppedFileOpens();
     void paste_data();
     void paste();
     void copyPasteRoundTrip();
@@ -668,6 +675,58 @@ void TestSchedulePage::roomToWork() {
     QCOMPARE(form_->windowTitle(), title);
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QCOMPARE(Get<QTabWidget>("pcTabs")->geometry(), QRect(0, 0, 710, 481));
+}
+
+// A valve opened in the sizing page takes its tag and report texts along;
+// what is changed there goes back into that valve in one step.
+void TestSchedulePage::sizingPageRoundTrip() {
+    Open("tag,flow,cold-pressure,engineer,company-name\nV-1,100,,,\nV-2,400,5,Ann Lee,\n");
+    Type(0, Model::FirstCompany + int(Company::CompanyName), QStringLiteral("ignored"));
+    Get<QLineEdit>("tbCompanyName")->setText(QStringLiteral("Acme"));
+    Select({1});
+    Trigger("OpenInSizing");
+    QCOMPARE(Get<QLineEdit>("tbEngineer")->text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(Get<QLineEdit>("tbCompanyName")->text(),
+             QStringLiteral("Acme")); // the valve has none of its own
+    QVERIFY(form_->windowTitle().endsWith(QStringLiteral(" — V-2")));
+
+    Get<QComboBox>("cbUnits")->setCurrentText(QStringLiteral("U.S."));
+    WindowFixture::Type("tbOutFlowSpec", QStringLiteral("50"));
+    Press("Button1");
+    const QString model = Get<QLineEdit>("tbRecommendedValve")->text();
+    const int steps = Page()->UndoStack()->count();
+    Get<QTabWidget>("pcTabs")->setCurrentWidget(Page());
+    Select({0}); // the selection does not matter: the valve opened does
+    Trigger("UpdateRow");
+    QCOMPARE(Page()->UndoStack()->count(), steps + 1);
+    QCOMPARE(Table()->Row(1).units, std::string("U.S."));
+    QCOMPARE(Table()->CellText(1, Model::FirstEntry + int(Entry::OutFlow)), std::string("50.00"));
+    QCOMPARE(Table()->CellText(1, Model::FirstEntry + int(Entry::ColdPressure)), std::string("72.50"));
+    QCOMPARE(Table()->CellText(1, Model::FirstEntry + int(Entry::HotTemp)),
+             std::string()); // still the default
+    QCOMPARE(Cell(1, Model::Recommended).toString(), model);
+    QCOMPARE(Table()->Row(0).units, std::string());
+    Get<QAction>("Undo")->trigger();
+    QCOMPARE(Table()->CellText(1, Model::FirstEntry + int(Entry::OutFlow)), std::string("400"));
+    QCOMPARE(Table()->Row(1).units, std::string());
+}
+
+// A schedule dragged from the file manager onto the window opens; other files are not taken.
+void TestSchedulePage::droppedFileOpens() {
+    const QString path = Write(QStringLiteral("dropped.csv"), "tag,flow\nD-1,500\n");
+    const QString other = Write(QStringLiteral("notes.txt"), "tag,flow\nX-1,500\n");
+    for (const QString& file : {other, path}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form_.get(), &enter);
+        QCOMPARE(enter.isAccepted(), file == path);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form_.get(), &drop);
+    }
+    QCOMPARE(Page()->FilePath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(Cell(0, Model::Tag).toString(), QStringLiteral("D-1"));
+    QCOMPARE(Get<QTabWidget>("pcTabs")->currentWidget(), Page());
 }
 
 void TestSchedulePage::paste_data() {

@@ -1,9 +1,11 @@
 #include "SchedulePage.h"
 
 #include "DataSheetPdf.h"
+#include "DesignCase.h"
 #include "DocumentsFolder.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "NumberText.h"
 #include "PdfModule.h"
 #include "ReportModel.h"
 #include "ReportTemplatePath.h"
@@ -199,6 +201,8 @@ void SchedulePage::BuildActions() {
     make(AddCase_, tr("Add Current Case…"), "AddCase", QKeySequence(), &SchedulePage::AddCaseClick);
     make(OpenInSizing_, tr("Open in Sizing Page"), "OpenInSizing", QKeySequence(Qt::CTRL | Qt::Key_Return),
          &SchedulePage::OpenInSizingClick);
+    make(UpdateRow_, tr("Update Row from Sizing Page"), "UpdateRow", QKeySequence(Qt::CTRL | Qt::Key_U),
+         &SchedulePage::UpdateRowClick);
     make(Duplicate_, tr("Duplicate"), "Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D),
          &SchedulePage::DuplicateClick);
     // Delete empties cells, as in a spreadsheet; removing valves is a command of its own.
@@ -224,11 +228,12 @@ void SchedulePage::BuildActions() {
          &SchedulePage::DataSheetsClick);
     AddCase_->setToolTip(tr("Add the sizing page's case as a new valve"));
     OpenInSizing_->setToolTip(tr("Put the valve on the sizing page and size it there"));
+    UpdateRow_->setToolTip(tr("Write the sizing page's units and entries into the valve last opened there"));
     DataSheets_->setToolTip(tr("Write a report and a PDF data sheet of every sized valve into a folder"));
     Clear_->setToolTip(tr("Empty the selected cells, so that each takes its default"));
     Delete_->setToolTip(tr("Remove the selected valves (Ctrl+Delete)"));
-    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Clear_, Copy_, Cut_, Paste_, Delete_, Undo_,
-                            Redo_, DataSheets_}) {
+    for (QAction* action : {AddCase_, OpenInSizing_, UpdateRow_, Duplicate_, Clear_, Copy_, Cut_, Paste_,
+                            Delete_, Undo_, Redo_, DataSheets_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
@@ -246,7 +251,7 @@ void SchedulePage::BuildLayout() {
         return tool;
     };
     auto* commands = new QHBoxLayout;
-    for (QAction* action : {AddCase_, OpenInSizing_, Duplicate_, Delete_})
+    for (QAction* action : {AddCase_, OpenInSizing_, UpdateRow_, Duplicate_, Delete_})
         commands->addWidget(button(action));
     commands->addStretch(1);
     commands->addWidget(button(Undo_));
@@ -413,6 +418,7 @@ void SchedulePage::UpdateStatus() {
 void SchedulePage::UpdateActions() {
     const bool selected = !SelectedRows().empty();
     OpenInSizing_->setEnabled(CurrentRow() >= 0);
+    UpdateRow_->setEnabled(sizingRow_.isValid());
     Duplicate_->setEnabled(selected);
     Delete_->setEnabled(selected);
     Clear_->setEnabled(selected);
@@ -589,8 +595,41 @@ void SchedulePage::AddCaseClick() {
 void SchedulePage::OpenInSizingClick() {
     Guarded([this] {
         const int row = CurrentRow();
-        if (row >= 0)
-            host_.ShowCase(model_->Row(row));
+        if (row < 0)
+            return;
+        // Followed through insertions and deletions, for Update Row.
+        sizingRow_ = QPersistentModelIndex(model_->index(row, 0));
+        UpdateActions();
+        host_.ShowCase(model_->Row(row));
+    });
+}
+
+// The sizing page's case back into the valve it was opened from.
+void SchedulePage::UpdateRowClick() {
+    Guarded([this] {
+        if (!sizingRow_.isValid())
+            return;
+        const int row = sizingRow_.row();
+        const ScheduleRow sized = host_.CurrentCase();
+        const ScheduleRow& cells = model_->Row(row);
+        const unitscheme& scheme = *RowScheme(sized.units, ScheduleDocument::DefaultScheme());
+        ScheduleDocument::PastedRow update{row, {}};
+        if (&scheme != model_->Result(row).scheme)
+            update.cells.emplace_back(ScheduleTableModel::Units, QString::fromStdString(sized.units));
+        // Taken as typed, so with the regional separator; an empty cell whose
+        // default the page still holds stays empty.
+        const std::string& regional = numbertext::DecimalSeparator();
+        for (const EntrySpec& spec : kEntries) {
+            const std::string& text = sized.entries[Index(spec.entry)];
+            if (IsBlankCell(cells.entries[Index(spec.entry)]) &&
+                text == WithDecimal(DesignCase::DefaultEntry(spec.entry, scheme).GetValText(), regional, "."))
+                continue;
+            update.cells.emplace_back(ScheduleTableModel::FirstEntry + static_cast<int>(Index(spec.entry)),
+                                      QString::fromStdString(WithDecimal(text, ".", regional)));
+        }
+        document_->Paste(
+            {update}, tr("update %1 from the sizing page").arg(QString::fromStdString(model_->Row(row).tag)));
+        SelectRows(row, 1);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 #include <vector>
@@ -58,6 +59,7 @@ private:
     bool SaveAsClick();
     void AddCaseClick();
     void OpenInSizingClick();
+    void UpdateRowClick();
     void DuplicateClick();
     void ClearClick();
     void CopyClick();
@@ -85,7 +87,8 @@ private:
     QComboBox* shown_ = nullptr;
     QLabel* status_ = nullptr;
     QString sheetsFolder_;
-    int companyWidth_ = 100; // of the company columns no one has sized
+    QPersistentModelIndex sizingRow_; // the valve last opened in the sizing page
+    int companyWidth_ = 100;          // of the company columns no one has sized
 
     QAction* New1_ = nullptr;
     QAction* Open1_ = nullptr;
@@ -93,6 +96,7 @@ private:
     QAction* SaveAs1_ = nullptr;
     QAction* AddCase_ = nullptr;
     QAction* OpenInSizing_ = nullptr;
+    QAction* UpdateRow_ = nullptr;
     QAction* Duplicate_ = nullptr;
     QAction* Clear_ = nullptr;
     QAction* Copy_ = nullptr;

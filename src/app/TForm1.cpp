@@ -42,10 +42,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -208,6 +212,9 @@ void TForm1::BuildWindow() {
     lbNotes_->setStyleSheet(QStringLiteral("color: #8a4b00;"));
     notesArea_ = NotesArea(lbNotes_, ui_->tsPlant);
     notesArea_->setGeometry(24, 392, 408, 80);
+
+    // A schedule dropped from the file manager opens.
+    setAcceptDrops(true);
 
     // The window opens ready for the first control in the keyboard order.
     ui_->cbUnits->setFocus();
@@ -429,12 +436,14 @@ void TForm1::cbUnitsChange(const QString& text) {
     });
 }
 
+std::array<QLineEdit*, kCompanyCount> TForm1::CompanyBoxes() const {
+    return {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName, ui_->tbAddress1, ui_->tbAddress2,
+            ui_->tbContact,     ui_->tbPhone,    ui_->tbEmail,       ui_->tbDate};
+}
+
 ReportSource TForm1::WindowReportSource() const {
     ReportSource source;
-    const QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
-                                        ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
-                                        ui_->tbPhone,       ui_->tbEmail,    ui_->tbDate};
-    static_assert(std::size(company) == kCompanyCount);
+    const std::array<QLineEdit*, kCompanyCount> company = CompanyBoxes();
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         source.company[i] = company[i]->text().toStdString();
     const auto fieldText = [this](Entry entry) { return Field(entry)->GetValUnits().toStdString(); };
@@ -503,9 +512,10 @@ void TForm1::SavePdfClick() {
                                        tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
         if (path.isEmpty())
             return;
-        WritePdfFile(
-            QFile::encodeName(path).toStdString(),
-            LinkedPdfModule().dataSheet(BuildReportModel(*lastRun_, source), DefaultSheetPageSize()));
+        ReportModel model = BuildReportModel(*lastRun_, source);
+        model.tag = sizingTag_.toStdString();
+        WritePdfFile(QFile::encodeName(path).toStdString(),
+                     LinkedPdfModule().dataSheet(model, DefaultSheetPageSize()));
     });
 }
 
@@ -588,12 +598,44 @@ void TForm1::UpdateTitle() {
         setWindowTitle(schedule_->DisplayName() + QStringLiteral("[*] — ") + DesignedTitle());
         setWindowModified(schedule_->IsModified());
     } else {
-        setWindowTitle(DesignedTitle());
+        // The valve from the schedule that the sizing page holds.
+        setWindowTitle(sizingTag_.isEmpty() ? DesignedTitle()
+                                            : DesignedTitle() + QStringLiteral(" — ") + sizingTag_);
     }
 }
 
 bool TForm1::OpenSchedule(const QString& path) {
     return schedule_->OpenFile(path);
+}
+
+namespace {
+
+// The one schedule file a drag carries; empty when it carries anything else.
+QString DroppedSchedule(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0 ? path
+                                                                                             : QString();
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedSchedule(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DroppedSchedule(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Guarded([this, &path] {
+        if (schedule_->MayDiscard())
+            schedule_->OpenFile(path);
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -643,7 +685,16 @@ void TForm1::ShowCase(const ScheduleRow& row) {
                         WithDecimal(TrimmedCell(cell), std::string_view(&row.decimal, 1), regional)));
             }
         }
+        // The valve's own report texts, where it has them, and its tag: its
+        // report and data sheet are those the schedule writes.
+        const std::array<QLineEdit*, kCompanyCount> company = CompanyBoxes();
+        for (std::size_t i = 0; i < kCompanyCount; ++i) {
+            if (!IsBlankCell(row.company[i]))
+                company[i]->setText(QString::fromStdString(row.company[i]));
+        }
+        sizingTag_ = QString::fromStdString(row.tag);
         ui_->pcTabs->setCurrentWidget(ui_->tsPlant);
+        UpdateTitle();
     });
     Button1Click();
 }

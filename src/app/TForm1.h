@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class MessageBoxes;
 enum class Unopened;
 class QAction;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QPushButton;
 class SchedulePage;
@@ -71,6 +73,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildWindow();
@@ -97,6 +101,8 @@ private:
     // Notes in a place of their own that scrolls when they do not fit it.
     static QScrollArea* NotesArea(QLabel* notes, QWidget* parent);
     void AddSavePdf();
+    // The company page's boxes, in the order of the company texts.
+    std::array<QLineEdit*, kCompanyCount> CompanyBoxes() const;
     // The report's texts as the window's boxes and fields read now.
     ReportSource WindowReportSource() const;
     void AddSchedulePage();
@@ -136,5 +142,6 @@ private:
     QPushButton* btSavePdf_ = nullptr;
     SchedulePage* schedule_ = nullptr;
     WindowRoom* room_ = nullptr;
+    QString sizingTag_;    // of the schedule's valve last put on the sizing page
     bool leaving_ = false; // File ▸ Exit has had its answer
 };
