@@ -4,6 +4,7 @@
 // tervex-size gives it for the same file.
 #include "CsvRecords.h"
 #include "Exact.h"
+#include "FrozenColumnsView.h"
 #include "MixedSchedule.h"
 #include "PdfTools.h"
 #include "SchedulePage.h"
@@ -125,7 +126,10 @@ void TestSchedulePage::Type(int row, int column, const QString& text) const {
     const QModelIndex index = Page()->Proxy()->mapFromSource(Table()->index(row, column));
     view->setCurrentIndex(index);
     view->edit(index);
-    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    // A frozen column's cell is edited in the frozen part.
+    QWidget* widget = view->indexWidget(index) != nullptr ? view->indexWidget(index)
+                                                          : Page()->View()->FrozenPart()->indexWidget(index);
+    auto* editor = qobject_cast<QLineEdit*>(widget);
     QVERIFY2(editor != nullptr, "no line editor");
     editor->clear();
     QTest::keyClicks(editor, text);
@@ -665,10 +669,27 @@ void TestSchedulePage::roomToWork() {
     QTableView* view = Page()->View();
     QTRY_VERIFY(view->rowAt(view->viewport()->height() - 1) >= 39);
     QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(Page()->Proxy()->sortColumn(), -1);
     QCOMPARE(form_->windowTitle(), QStringLiteral("open.csv[*] — ") + title);
     QVERIFY(!form_->isWindowModified());
     Type(0, Model::FirstEntry + int(Entry::OutFlow), QStringLiteral("600"));
     QVERIFY(form_->isWindowModified());
+
+    // Narrower, the tag and the model stay in sight while the rest scrolls.
+    form_->resize(900, 700);
+    QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QTableView* frozen = Page()->View()->FrozenPart();
+    QVERIFY(frozen->isVisible());
+    QCOMPARE(frozen->verticalScrollBar()->value(), view->verticalScrollBar()->value());
+    const QPoint cell(2, frozen->viewport()->height() - 2);
+    QCOMPARE(frozen->indexAt(cell).row(),
+             view->indexAt(QPoint(view->columnViewportPosition(Model::Notes) + 2, cell.y())).row());
+    QCOMPARE(frozen->indexAt(cell).column(), int(Model::Tag));
+    QCOMPARE(frozen->indexAt(QPoint(view->columnWidth(Model::Tag) + 2, cell.y())).column(),
+             int(Model::Recommended));
+    QVERIFY(view->columnViewportPosition(Model::Tag) < 0); // scrolled away underneath
 
     Get<QTabWidget>("pcTabs")->setCurrentIndex(0);
     QTRY_COMPARE(form_->centralWidget()->size(), designed);

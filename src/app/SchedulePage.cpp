@@ -4,6 +4,7 @@
 #include "DesignCase.h"
 #include "DocumentsFolder.h"
 #include "FileDialogs.h"
+#include "FrozenColumnsView.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
 #include "PdfModule.h"
@@ -293,7 +294,7 @@ void SchedulePage::BuildLayout() {
     line->addWidget(status_, 1);
     line->addWidget(button(DataSheets_));
 
-    view_ = new QTableView(this);
+    view_ = new FrozenColumnsView(this);
     view_->setObjectName(QStringLiteral("tvSchedule"));
     view_->setModel(proxy_);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -325,6 +326,8 @@ void SchedulePage::BuildLayout() {
     // In file order until a heading is clicked.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
+    // Which valve, and what it got, stay in sight while scrolling sideways.
+    view_->Freeze({ScheduleTableModel::Tag, ScheduleTableModel::Recommended});
     connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!(index.flags() & Qt::ItemIsEditable))
             OpenInSizingClick();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class FrozenColumnsView;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -43,7 +44,7 @@ public:
     ScheduleDocument* Document() const { return document_; }
     ScheduleTableModel* Model() const { return model_; }
     QSortFilterProxyModel* Proxy() const { return proxy_; }
-    QTableView* View() const { return view_; }
+    FrozenColumnsView* View() const { return view_; }
     QUndoStack* UndoStack() const;
 
 protected:
@@ -82,7 +83,7 @@ private:
     ScheduleDocument* document_;
     ScheduleTableModel* model_;
     QSortFilterProxyModel* proxy_;
-    QTableView* view_ = nullptr;
+    FrozenColumnsView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QComboBox* shown_ = nullptr;
     QLabel* status_ = nullptr;
