@@ -65,7 +65,20 @@ QString ScheduleDocument::ColumnCaption(int column) {
     if (IsCompany(column)) {
         const std::string_view caption =
             kCompanyFields[static_cast<std::size_t>(column - FirstCompany)].caption;
-        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        // Long ones over two lines, as the entries' headings are.
+        if (text.size() > 12) {
+            const qsizetype middle = text.size() / 2;
+            const qsizetype before = text.lastIndexOf(u' ', middle);
+            const qsizetype after = text.indexOf(u' ', middle);
+            const qsizetype at = before < 0                          ? after
+                                 : after < 0                         ? before
+                                 : middle - before <= after - middle ? before
+                                                                     : after;
+            if (at > 0)
+                text[at] = u'\n';
+        }
+        return text;
     }
     switch (column) {
     case Tag:
