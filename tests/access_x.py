@@ -12,15 +12,17 @@ import pyatspi
 
 PAGES = ["Plant Info", "Company Details", "Chart", "Models", "Schedule"]
 PLANT_ORDER = [
-    "Units",
+    "Select Units",
     "Cold supply pressure", "Cold supply temperature", "Cold allowable drop",
     "Hot supply pressure", "Hot supply temperature", "Hot allowable drop",
     "Required flow", "Maximum outlet temperature", "Normal outlet temperature",
     "Minimum outlet temperature", "Update Results", "Help",
+    # then under the page and beside it
+    "Disclaimer", "Plant Info",
 ]
 COMPANY_ORDER = [
     "Application Description", "Sizing Engineer and Rep", "Company Name", "Address 1", "Address 2",
-    "Contact Name", "Phone", "email", "Date",
+    "Contact Name", "Phone", "email", "Date", "Disclaimer", "Company Details",
 ]
 failures = []
 
@@ -62,17 +64,36 @@ def showing(node):
             yield from showing(child)
 
 
+def spoken(node):
+    """What a screen reader says first: the name, or for a selector the caption it is labelled by."""
+    if node is None:
+        return ""
+    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name
+    return node.name
+
+
 def focused(app):
+    """The control with the keyboard focus, the innermost of those marked so:
+    the toolkit also marks the current tab, and the page control around the
+    tabs, as focused."""
     for _ in range(10):
+        found = None
         for node in showing(app):
-            if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
-                return node
+            states = node.getState()
+            if (states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_FOCUSABLE)
+                    and node.getRole() != pyatspi.ROLE_PAGE_TAB):
+                found = node
+        if found is not None:
+            return found
         time.sleep(0.2)
     return None
 
 
 def describe(node):
-    return "%s '%s'" % (node.getRoleName(), node.name) if node is not None else "nothing"
+    return "%s '%s'" % (node.getRoleName(), spoken(node)) if node is not None else "nothing"
 
 
 def page_tabs(app):
@@ -80,8 +101,9 @@ def page_tabs(app):
 
 
 def selected_page(app):
+    """The toolkit marks the current tab as focused."""
     for tab in page_tabs(app):
-        if tab.getState().contains(pyatspi.STATE_SELECTED):
+        if tab.getState().contains(pyatspi.STATE_FOCUSED):
             return tab.name
     return None
 
@@ -95,47 +117,44 @@ def to_page(app, name):
 
 
 def tab_round(app, count):
-    """The names of the controls that `count` presses of Tab reach."""
+    """What a screen reader says of the controls that `count` presses of Tab reach."""
     names = []
     for _ in range(count):
         keys("Tab")
-        names.append(describe(focused(app)).split(" '", 1)[1][:-1] if focused(app) else "")
+        names.append(spoken(focused(app)))
     return names
 
 
 def window(app):
-    check([tab.name for tab in page_tabs(app)] == PAGES,
-          "the tabs are %s" % [tab.name for tab in page_tabs(app)])
+    # The listing page's tab is hidden and disabled, but the toolkit still lists it.
+    tabs = [tab.name for tab in page_tabs(app) if tab.name != "Results"]
+    check(tabs == PAGES, "the tabs are %s" % tabs)
     for page in PAGES:
         to_page(app, page)
         for node in showing(app):
             states = node.getState()
             if states.contains(pyatspi.STATE_FOCUSABLE) or node.getRole() == pyatspi.ROLE_PAGE_TAB:
-                check(node.name.strip() != "", "on %s: a nameless %s" % (page, node.getRoleName()))
+                check(spoken(node).strip() != "", "on %s: a nameless %s" % (page, node.getRoleName()))
 
+    # From the units selector, where the window opens, round the sizing page.
     to_page(app, "Plant Info")
-    first = focused(app)
-    # The window opens on the units; a tab's focus is taken back there.
-    if first is None or first.name != "Units":
-        keys("shift+Tab") if first is not None and first.getRole() == pyatspi.ROLE_PAGE_TAB_LIST else None
-    check(describe(focused(app)).endswith("'Units'"), "the sizing page starts at %s" % describe(focused(app)))
-    order = ["Units"] + tab_round(app, len(PLANT_ORDER) - 1)
+    check(spoken(focused(app)) == PLANT_ORDER[0], "the sizing page starts at %s" % describe(focused(app)))
+    order = [PLANT_ORDER[0]] + tab_round(app, len(PLANT_ORDER) - 1)
     check(order == PLANT_ORDER, "Tab on the sizing page: %s" % order)
-    entry = focused(app)
-    check(entry is not None and entry.getRole() == pyatspi.ROLE_PUSH_BUTTON, "Tab ends on a button")
+    keys("Tab")
+    check(spoken(focused(app)) == PLANT_ORDER[0], "Tab from the tabs goes to %s" % describe(focused(app)))
 
+    # Ctrl+Tab from the units selector; the company page starts at its first box.
     to_page(app, "Company Details")
-    keys("Tab")  # from the tabs into the page
-    check(describe(focused(app)).endswith("'Application Description'"),
-          "the company page starts at %s" % describe(focused(app)))
-    order = ["Application Description"] + tab_round(app, len(COMPANY_ORDER) - 1)
+    check(spoken(focused(app)) == COMPANY_ORDER[0], "the company page starts at %s" % describe(focused(app)))
+    order = [COMPANY_ORDER[0]] + tab_round(app, len(COMPANY_ORDER) - 1)
     check(order == COMPANY_ORDER, "Tab on the company page: %s" % order)
 
     to_page(app, "Plant Info")
     keys("alt+f")
-    menus = [node for node in showing(app) if node.getRole() == pyatspi.ROLE_MENU and node.name == "File"]
-    items = [child.name for menu in menus for child in menu if child is not None]
-    check(any(item == "Exit" for item in items), "Alt+F opened no File menu: %s" % items)
+    items = [item.name for node in showing(app) if node.getRole() == pyatspi.ROLE_POPUP_MENU
+             for item in node if item is not None]
+    check("Exit" in items and "Save as PDF…" in items, "Alt+F opened no File menu: %s" % items)
     keys("Escape", "Escape")
 
 

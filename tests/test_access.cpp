@@ -49,6 +49,8 @@ private slots:
     void captionsAreBuddiesOfTheirFields();
     void tabOrder_data();
     void tabOrder();
+    void pageKeysFromEveryControl_data();
+    void pageKeysFromEveryControl();
     void menuKeys_data();
     void menuKeys();
     void menuLettersDifferWithinEachMenu();
@@ -264,6 +266,46 @@ void TestAccess::tabOrder() {
     QStringList back = order;
     std::reverse(back.begin(), back.end());
     QCOMPARE(TabRound(Qt::Key_Backtab), back);
+}
+
+void TestAccess::pageKeysFromEveryControl_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("units selector") << "tsPlant"
+                                    << "cbUnits"
+                                    << "tsOptions"
+                                    << "tsSchedule";
+    QTest::newRow("entry field") << "tsPlant"
+                                 << "tbColdPressureSpec"
+                                 << "tsOptions"
+                                 << "tsSchedule";
+    QTest::newRow("chart") << "tsChart"
+                           << "chartView"
+                           << "tsModels"
+                           << "tsOptions";
+    QTest::newRow("schedule table") << "tsSchedule"
+                                    << "tvSchedule"
+                                    << "tsPlant"
+                                    << "tsModels";
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages whichever control has the
+// focus, past the hidden listing page.
+void TestAccess::pageKeysFromEveryControl() {
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+    for (const auto& [modifiers, key, to] :
+         {std::tuple{Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Tab, next},
+          std::tuple{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, previous}}) {
+        Tabs()->setCurrentWidget(Get(page.toUtf8().constData()));
+        Get(control.toUtf8().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCOMPARE(Tabs()->currentWidget()->objectName(), to);
+    }
 }
 
 void TestAccess::menuKeys_data() {

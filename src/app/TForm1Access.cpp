@@ -132,6 +132,25 @@ void TForm1::BuildAccess() {
     }
     ui_->pcTabs->setAccessibleName(tr("Pages"));
 
+    // Ctrl+Tab turns the pages from every control, the units selector too,
+    // which keeps the key to itself; the hidden listing page is never reached.
+    const auto turn = [this](int step) {
+        QTabWidget* pages = ui_->pcTabs;
+        for (int i = 1; i < pages->count(); ++i) {
+            const int next =
+                ((pages->currentIndex() + step * i) % pages->count() + pages->count()) % pages->count();
+            if (pages->isTabEnabled(next) && pages->isTabVisible(next)) {
+                pages->setCurrentIndex(next);
+                return;
+            }
+        }
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(1); });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(-1); });
+
     // Menus by Alt and their letters, or F10 for the first.
     ui_->Website1->setText(u'&' + ui_->Website1->text());
     SavePdf1_->setText(tr("Save as &PDF…"));
