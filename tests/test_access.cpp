@@ -457,6 +457,15 @@ void TestAccess::refusedCellSaysWhy() {
     QAccessibleInterface* good = table->tableInterface()->cellAt(
         shown.row() == 0 ? 1 : 0, view->horizontalHeader()->visualIndex(column));
     QVERIFY(!good->text(QAccessible::Name).contains(QStringLiteral("not taken")));
+
+    // Their colours read too: the refused one on its pink, the default in grey on white.
+    for (int row : {0, 1}) {
+        const QModelIndex index = page->Model()->index(row, column);
+        const QColor text = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        const QVariant fill = index.data(Qt::BackgroundRole);
+        const QColor back = fill.isValid() ? fill.value<QBrush>().color() : QColor(Qt::white);
+        QVERIFY2(ContrastRatio(text, back) >= kTextContrast, qPrintable(text.name() + u' ' + back.name()));
+    }
 }
 
 // The page looks as designed until the keyboard moves the focus; a mouse

@@ -17,7 +17,8 @@ namespace {
 
 const QColor kRefusedBackground(0xf8, 0xd4, 0xd4);
 const QColor kErrorText(0xa0, 0x10, 0x10);
-const QColor kDefaultText(0x80, 0x80, 0x80);
+// The darkest grey that still reads as "not typed", 4.5:1 on white.
+const QColor kDefaultText(0x76, 0x76, 0x76);
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

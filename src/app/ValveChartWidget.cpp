@@ -155,7 +155,8 @@ void ValveChartWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (!figure_) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        // A hint, in grey, yet 4.5:1 on the white like any text.
+        painter.setPen(QColor(0x76, 0x76, 0x76));
         painter.drawText(
             rect(), Qt::AlignCenter,
             tr("Press \"Update Results\" on the Plant Info page to draw the valve characteristic."));
