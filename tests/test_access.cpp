@@ -363,6 +363,8 @@ void TestAccess::commandKeys() {
     Get("tbOutFlowSpec")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), TForm1::kUpdateResultsKey[0].key());
     QTRY_COMPARE(recommended->text(), QStringLiteral("Brenlow Tervex TX20"));
+    // The key takes the focus to the button, which then says the results.
+    QCOMPARE(QApplication::focusWidget(), Get("Button1"));
     QVERIFY(Get<QPushButton>("btReport")->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), TForm1::kGenerateReportKey[0].key(),
                     TForm1::kGenerateReportKey[0].keyboardModifiers());

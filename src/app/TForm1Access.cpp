@@ -15,7 +15,7 @@
 #include "TextOutline.h"
 #include "ValveChartWidget.h"
 
-#include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -181,8 +181,11 @@ void TForm1::FixContrast() {
 }
 
 // A screen reader speaks a change of the description of the control that has
-// the focus: after "Update Results" that is the button.
+// the focus: after "Update Results" that is the button, also when F5 pressed
+// it from a field.
 void TForm1::AnnounceResults() {
+    if (QApplication::focusWidget() != ui_->Button1 && ui_->tsPlant->isVisible())
+        ui_->Button1->setFocus(Qt::ShortcutFocusReason);
     QStringList said{tr("Recommended valve: %1").arg(ui_->tbRecommendedValve->text())};
     for (TSmartEdit* field : {ui_->tbActualFlow, ui_->tbActualPDropCold, ui_->tbActualPDropHot, ui_->tbAngle})
         said << tr("%1: %2 %3").arg(field->accessibleName(), field->text(), field->Label()->text());
