@@ -67,6 +67,7 @@ void TForm1::BuildAccess() {
     ui_->cbUnits->setAccessibleName(tr("Units"));
     ui_->cbUnits->setAccessibleDescription(tr("Metric or U.S."));
     ui_->tbRecommendedValve->setAccessibleName(tr("Recommended valve"));
+    ui_->tbRecommendedValve->setAccessibleDescription(tr("The model Update Results recommends"));
 
     QLineEdit* const company[] = {ui_->tbApplication, ui_->tbEngineer, ui_->tbCompanyName,
                                   ui_->tbAddress1,    ui_->tbAddress2, ui_->tbContact,
