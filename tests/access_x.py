@@ -166,9 +166,10 @@ def schedule(app):
         return
     # Into the table by Tab, to the cold pressure of the first valve by arrows.
     for _ in range(12):
-        if describe(focused(app)).startswith("table") or describe(focused(app)).startswith("table cell"):
+        if describe(focused(app)).startswith("table"):
             break
         keys("Tab")
+    check(describe(focused(app)).startswith("table"), "Tab never reached the table")
     keys("Home", *["Right"] * 6, "1", "7", "Return")
     refused = None
     for _ in range(20):
