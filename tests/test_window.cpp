@@ -211,13 +211,15 @@ void TestWindow::frame() {
 void TestWindow::menu() {
     const QList<QAction*> menus = form_->menuBar()->actions();
     QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    // As shown: the letters that pick them are underlined, not written.
+    const auto shown = [](const QAction* action) { return QString(action->text()).remove(u'&'); };
+    QCOMPARE(shown(menus[0]), QStringLiteral("File"));
+    QCOMPARE(shown(menus[1]), QStringLiteral("Help"));
     QStringList items;
     QStringList shortcuts;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
-            items.append(item->text());
+            items.append(shown(item));
             shortcuts.append(item->shortcut().toString());
         }
     }

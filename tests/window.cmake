@@ -10,6 +10,13 @@ if(TARGET tervex_data)
     add_dependencies(test_window tervex_data)
 endif()
 
+# The window for the keyboard and for screen readers, offscreen; its help page beside the program.
+tervex_add_test(test_access LABEL gui SOURCES test_access.cpp EnvironmentOverride.h LIBS tervex_app)
+set_target_properties(test_access PROPERTIES AUTOMOC ON)
+if(TARGET tervex_data)
+    add_dependencies(test_access tervex_data)
+endif()
+
 # The window's error wording and its shell to the desktop, without a window.
 tervex_add_test(test_desktop LABEL process SOURCES test_desktop.cpp EnvironmentOverride.h LIBS tervex_app)
 
@@ -48,6 +55,25 @@ if(XVFB_RUN AND IMAGEMAGICK_IMPORT AND IMAGEMAGICK_CONVERT AND XWININFO AND XPRO
                                      ${CMAKE_BINARY_DIR}/schedule-x)
     set_tests_properties(schedule_x PROPERTIES TIMEOUT 180)
     tervex_label_test(schedule_x x11)
+    # Read through the accessibility bus as a screen reader reads it.
+    find_program(DBUS_RUN_SESSION dbus-run-session)
+    # Debian's own Python has pyatspi, a Python of the user's own may come first.
+    find_package(Python3 COMPONENTS Interpreter)
+    set(pyatspi_python "")
+    foreach(python IN ITEMS ${Python3_EXECUTABLE} /usr/bin/python3)
+        if(NOT pyatspi_python AND EXISTS ${python})
+            execute_process(COMMAND ${python} -c "import pyatspi" RESULT_VARIABLE no_pyatspi OUTPUT_QUIET
+                            ERROR_QUIET)
+            if(no_pyatspi EQUAL 0)
+                set(pyatspi_python ${python})
+            endif()
+        endif()
+    endforeach()
+    if(DBUS_RUN_SESSION AND pyatspi_python)
+        add_test(NAME access_x COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/access_x.sh $<TARGET_FILE:tervex>)
+        set_tests_properties(access_x PROPERTIES TIMEOUT 180 ENVIRONMENT "TERVEX_PYATSPI_PYTHON=${pyatspi_python}")
+        tervex_label_test(access_x x11)
+    endif()
 endif()
 
 # The schedule document on its own, without a window.

@@ -35,6 +35,8 @@ void FrozenColumnsView::Freeze(std::vector<int> columns) {
     frozen_->setSelectionMode(selectionMode());
     frozen_->setEditTriggers(editTriggers());
     frozen_->setWordWrap(wordWrap());
+    // The current cell framed the same in either part.
+    frozen_->setStyle(style());
     frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     QHeaderView* header = horizontalHeader();

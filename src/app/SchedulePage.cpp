@@ -4,6 +4,7 @@
 #include "DesignCase.h"
 #include "DocumentsFolder.h"
 #include "FileDialogs.h"
+#include "FocusRing.h"
 #include "FrozenColumnsView.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
@@ -191,11 +192,11 @@ void SchedulePage::BuildActions() {
         connect(action, &QAction::triggered, this, handler);
     };
     // The file commands sit in the window's File menu and work from any page.
-    make(New1_, tr("New Schedule"), "NewSchedule1", QKeySequence::New, &SchedulePage::NewClick);
-    make(Open1_, tr("Open Schedule…"), "OpenSchedule1", QKeySequence::Open, &SchedulePage::OpenClick);
-    make(Save1_, tr("Save Schedule"), "SaveSchedule1", QKeySequence::Save, &SchedulePage::SaveClick);
-    make(SaveAs1_, tr("Save Schedule As…"), "SaveScheduleAs1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-         &SchedulePage::SaveAsClick);
+    make(New1_, tr("&New Schedule"), "NewSchedule1", QKeySequence::New, &SchedulePage::NewClick);
+    make(Open1_, tr("&Open Schedule…"), "OpenSchedule1", QKeySequence::Open, &SchedulePage::OpenClick);
+    make(Save1_, tr("&Save Schedule"), "SaveSchedule1", QKeySequence::Save, &SchedulePage::SaveClick);
+    make(SaveAs1_, tr("Save Schedule &As…"), "SaveScheduleAs1",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SchedulePage::SaveAsClick);
 
     // The row commands only while the page has the focus: elsewhere the same
     // keys belong to the entry fields.
@@ -261,6 +262,7 @@ void SchedulePage::BuildLayout() {
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("tbTagFilter"));
     filter_->setPlaceholderText(tr("Filter tags"));
+    filter_->setAccessibleName(tr("Filter tags"));
     filter_->setClearButtonEnabled(true);
     filter_->setFixedWidth(140);
     connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
@@ -268,6 +270,7 @@ void SchedulePage::BuildLayout() {
     shown_ = new QComboBox(this);
     shown_->setObjectName(QStringLiteral("cbShown"));
     shown_->setToolTip(tr("Show only the valves in one state"));
+    shown_->setAccessibleName(tr("Valves shown"));
     using Show = ScheduleSortProxy::Show;
     shown_->addItem(tr("All valves"), QVariant::fromValue(static_cast<int>(Show::All)));
     shown_->addItem(tr("Failed valves"), QVariant::fromValue(static_cast<int>(Show::Failed)));
@@ -296,6 +299,13 @@ void SchedulePage::BuildLayout() {
 
     view_ = new FrozenColumnsView(this);
     view_->setObjectName(QStringLiteral("tvSchedule"));
+    view_->setAccessibleName(tr("Valve schedule"));
+    // Tab leaves the table, as it leaves every other control; the arrow keys move between cells.
+    view_->setTabKeyNavigation(false);
+    // The current cell framed as clearly as a focused control.
+    auto* cellStyle = new CurrentCellStyle;
+    cellStyle->setParent(view_);
+    view_->setStyle(cellStyle);
     view_->setModel(proxy_);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -18,7 +18,8 @@ namespace {
 
 const QColor kRefusedBackground(0xf8, 0xd4, 0xd4);
 const QColor kErrorText(0xa0, 0x10, 0x10);
-const QColor kDefaultText(0x80, 0x80, 0x80);
+// The darkest grey that still reads as "not typed", 4.5:1 on white.
+const QColor kDefaultText(0x76, 0x76, 0x76);
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -199,6 +200,21 @@ QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
     }
 }
 
+QVariant ScheduleTableModel::AccessibleText(const Valve& valve, int column) const {
+    const QString shown = Display(valve, column).toString();
+    if (ScheduleDocument::FindRefusal(valve, column) != nullptr)
+        return tr("%1, not taken").arg(shown);
+    if (ScheduleDocument::IsMarked(valve, column))
+        return tr("%1, error").arg(shown);
+    if (column == Notes && !valve.result.notes.empty()) {
+        const auto notes = static_cast<int>(valve.result.notes.size());
+        return notes == 1 ? tr("1 note") : tr("%1 notes").arg(notes);
+    }
+    if (ShowsDefault(valve, column))
+        return tr("%1, default").arg(shown);
+    return shown;
+}
+
 QVariant ScheduleTableModel::SortKey(const Valve& valve, int column) const {
     const ValveResult& result = valve.result;
     constexpr double kNone = std::numeric_limits<double>::max();
@@ -237,7 +253,12 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         }
         return ScheduleDocument::IsCell(column) ? Q(ScheduleDocument::Cell(valve.cells, column)) : QVariant();
     case Qt::ToolTipRole:
+    // What the tooltip says, a screen reader says after the cell: refusals,
+    // errors and notes in words, not only as colour and mark.
+    case Qt::AccessibleDescriptionRole:
         return ToolTip(valve, column);
+    case Qt::AccessibleTextRole:
+        return AccessibleText(valve, column);
     case SortRole:
         return SortKey(valve, column);
     case Qt::ForegroundRole:

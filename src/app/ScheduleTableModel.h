@@ -50,6 +50,7 @@ private:
     using Valve = ScheduleDocument::Valve;
     QVariant Display(const Valve& valve, int column) const;
     QVariant ToolTip(const Valve& valve, int column) const;
+    QVariant AccessibleText(const Valve& valve, int column) const;
     QVariant SortKey(const Valve& valve, int column) const;
     bool ShowsDefault(const Valve& valve, int column) const;
 

@@ -130,6 +130,7 @@ TForm1::TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent)
     BuildUnitSchemes();
     BuildCatalogue();
     Guarded([this] { FormCreate(); });
+    BuildAccess();
 }
 
 TForm1::~TForm1() = default;
@@ -275,6 +276,8 @@ void TForm1::ShowRunExtras() {
     }
     lbNotes_->setText(brief.join(u'\n'));
     lbNotes_->setToolTip(full.join(u'\n'));
+    notesArea_->setAccessibleDescription(full.join(u'\n'));
+    chartNotesArea_->setAccessibleDescription(full.join(u'\n'));
     notesArea_->setVisible(!brief.isEmpty());
     chartNotes_->setText(full.join(u'\n'));
     chartNotesArea_->setVisible(!full.isEmpty());
@@ -423,6 +426,7 @@ void TForm1::Button1Click() {
             ui_->btReport->setEnabled(run->recommended != nullptr && environment_.reportsEnabled);
             lastRun_ = std::move(run);
             ShowRunExtras();
+            AnnounceResults();
         }
 
         ui_->tbDate->setText(TodayShortDate());

@@ -5,6 +5,7 @@
 #include "StartupEnvironment.h"
 #include "TStringMap.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
@@ -51,6 +52,10 @@ public:
     TForm1(DesktopShell& shell, MessageBoxes& messages, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The keys of "Update Results" and "Generate Report", as the help page lists them.
+    static const QKeySequence kUpdateResultsKey;
+    static const QKeySequence kGenerateReportKey;
+
     const TStringMap<TSmartEdit>& Fields() const { return fields_; }
     const QString& ProgramFolder() const { return environment_.programFolder; }
     // As the file system names it.
@@ -81,6 +86,10 @@ private:
     void FitCaptions();
     void ConnectHandlers();
     void FormCreate();
+    // In TForm1Access.cpp.
+    void BuildAccess();
+    void FixContrast();
+    void AnnounceResults();
 
     void Button1Click();
     void cbUnitsChange(const QString& text);

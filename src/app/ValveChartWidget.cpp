@@ -4,8 +4,12 @@
 #include "EValue.h"
 #include "NumberText.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,8 @@ QString Num(double value) {
 ValveChartWidget::ValveChartWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    SetCursor(-1);
 }
 
 void ValveChartWidget::ShowRun(const SizingRun* run, const unitscheme& scheme) {
@@ -29,9 +35,27 @@ void ValveChartWidget::ShowRun(const SizingRun* run, const unitscheme& scheme) {
         chart_ = BuildValveChart(*run);
         inputs_ = run->inputs;
         figure_ = LayoutValveChart(*chart_, scheme);
+        operatingAngle_ = run->angle;
     }
+    SetCursor(figure_ ? cursorX_ : -1);
+}
+
+void ValveChartWidget::SetCursor(double figureX) {
+    cursorX_ = figureX;
     readout_ = cursorX_ >= 0 ? ReadoutAt(cursorX_) : QString();
+    if (!figure_)
+        setAccessibleDescription(tr("Empty until \"Update Results\" on the Plant Info page"));
+    else if (readout_.isEmpty())
+        setAccessibleDescription(tr("Arrow keys move the readout along the opening angle"));
+    else
+        setAccessibleDescription(readout_);
     update();
+}
+
+std::optional<double> ValveChartWidget::ReadoutAngle() const {
+    if (!figure_ || cursorX_ < 0)
+        return std::nullopt;
+    return figure_->kvPlot.ValueAtX(cursorX_);
 }
 
 QTransform ValveChartWidget::FigureTransform() const {
@@ -67,20 +91,62 @@ QString ValveChartWidget::ReadoutAt(double figureX) const {
 void ValveChartWidget::mouseMoveEvent(QMouseEvent* event) {
     if (figure_) {
         const QPointF p = FigureTransform().inverted().map(event->position());
-        cursorX_ = p.x() >= figure_->kvPlot.left && p.x() <= figure_->kvPlot.left + figure_->kvPlot.width
-                       ? p.x()
-                       : -1;
-        readout_ = cursorX_ >= 0 ? ReadoutAt(cursorX_) : QString();
-        update();
+        SetCursor(p.x() >= figure_->kvPlot.left && p.x() <= figure_->kvPlot.left + figure_->kvPlot.width
+                      ? p.x()
+                      : -1);
     }
     QWidget::mouseMoveEvent(event);
 }
 
 void ValveChartWidget::leaveEvent(QEvent* event) {
-    cursorX_ = -1;
-    readout_.clear();
-    update();
+    // The keys' readout stays while they have the chart.
+    if (!hasFocus())
+        SetCursor(-1);
     QWidget::leaveEvent(event);
+}
+
+void ValveChartWidget::focusInEvent(QFocusEvent* event) {
+    if (figure_ && cursorX_ < 0)
+        SetCursor(figure_->kvPlot.X(std::clamp(operatingAngle_, figure_->kvPlot.xMin, figure_->kvPlot.xMax)));
+    QWidget::focusInEvent(event);
+}
+
+// A degree a press, ten with Shift or a page key; Home and End go to the ends.
+void ValveChartWidget::keyPressEvent(QKeyEvent* event) {
+    const std::optional<double> angle = ReadoutAngle();
+    if (!angle) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const ChartFigure::Plot& plot = figure_->kvPlot;
+    const double step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    double to = *angle;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        to = std::ceil(*angle - step - 1e-9);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        to = std::floor(*angle + step + 1e-9);
+        break;
+    case Qt::Key_PageDown:
+        to = std::ceil(*angle - 10 - 1e-9);
+        break;
+    case Qt::Key_PageUp:
+        to = std::floor(*angle + 10 + 1e-9);
+        break;
+    case Qt::Key_Home:
+        to = plot.xMin;
+        break;
+    case Qt::Key_End:
+        to = plot.xMax;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    SetCursor(plot.X(std::clamp(to, plot.xMin, plot.xMax)));
 }
 
 void ValveChartWidget::paintEvent(QPaintEvent*) {
@@ -89,7 +155,8 @@ void ValveChartWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (!figure_) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        // A hint, in grey, yet 4.5:1 on the white like any text.
+        painter.setPen(QColor(0x76, 0x76, 0x76));
         painter.drawText(
             rect(), Qt::AlignCenter,
             tr("Press \"Update Results\" on the Plant Info page to draw the valve characteristic."));

@@ -1,6 +1,7 @@
 #include "TSmartEdit.h"
 
 #include "EUnit.h"
+#include "NumberText.h"
 
 #include <QLabel>
 
@@ -76,9 +77,24 @@ void TSmartEdit::UpdateText() {
 }
 
 void TSmartEdit::UpdateLabel() {
+    UpdateDescription();
     if (label_ == nullptr || value_.Unit() == nullptr)
         return;
     label_->setText(QString::fromStdString(FormatUnitLabel(value_, showRange_)));
     // Like an auto-sized static text: the white background ends with the text.
     label_->adjustSize();
+}
+
+void TSmartEdit::UpdateDescription() {
+    if (value_.Unit() == nullptr)
+        return;
+    QString text = QString::fromStdString(value_.Unit()->name);
+    if (showRange_) {
+        text = tr("%1, %2 to %3")
+                   .arg(text, QString::fromStdString(numbertext::Format(value_.GetMinVal(), 0)),
+                        QString::fromStdString(numbertext::Format(value_.GetMaxVal(), 0)));
+    }
+    // Every change is an event on the accessibility bus.
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }

@@ -46,9 +46,13 @@ public:
     void SetUnitScheme(const unitscheme& scheme);
 
     void UpdateText();
+    // Rewrites the unit label, and the description a screen reader gives
+    // after the field's name: the unit, and the range where it is shown.
     void UpdateLabel();
 
 private:
+    void UpdateDescription();
+
     EValue value_;
     QLabel* label_ = nullptr;
     bool showRange_ = false;

@@ -71,13 +71,14 @@ struct ResultSpec {
     EDimensions dimension;
     double min; // metric display units
     double max;
+    std::string_view label; // what it is, for people: "Actual flow"
 };
 
 inline constexpr std::array<ResultSpec, kResultCount> kResults{{
-    {Result::ActualFlow, "ofact", dim::Flow, 0, 10000},
-    {Result::ActualPDropCold, "cpdrop", dim::Pressure, 0, 15},
-    {Result::ActualPDropHot, "hpdrop", dim::Pressure, 0, 15},
-    {Result::Angle, "angleact", dim::Angle, 0, 360},
+    {Result::ActualFlow, "ofact", dim::Flow, 0, 10000, "Actual flow"},
+    {Result::ActualPDropCold, "cpdrop", dim::Pressure, 0, 15, "Actual cold pressure drop"},
+    {Result::ActualPDropHot, "hpdrop", dim::Pressure, 0, 15, "Actual hot pressure drop"},
+    {Result::Angle, "angleact", dim::Angle, 0, 360, "Operating angle"},
 }};
 
 constexpr const EntrySpec& Spec(Entry entry) {

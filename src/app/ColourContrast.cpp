@@ -1,0 +1,33 @@
+#include "ColourContrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor DarkerOfHue(const QColor& colour, const QColor& against, double ratio) {
+    const QColor hsv = colour.toHsv();
+    for (int value = hsv.value(); value > 0; --value) {
+        const QColor candidate = QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), value).toRgb();
+        if (ContrastRatio(candidate, against) >= ratio)
+            return candidate;
+    }
+    return QColor(Qt::black);
+}
