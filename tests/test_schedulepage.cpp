@@ -755,24 +755,29 @@ void TestSchedulePage::paste_data() {
     QTest::addColumn<int>("atRow"); // the current row, as shown
     QTest::addColumn<int>("atColumn");
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("rows"); // tag, units, flow and cold pressure as the file has them
     QTest::addColumn<int>("refused");
     const int flow = Model::FirstEntry + int(Entry::OutFlow);
     QTest::newRow("headed block, German spreadsheet")
         << "," << 1 << int(Model::Tag)
         << "Tag\tFlow\tremarks\tCold pressure\nV-2\t250,5\tx\t5\nV-3\t300\t\t\n"
-        << QStringList{"V-1 | 100 |", "V-2 | 250.5 | 5", "V-3 | 300 |"} << 0;
+        << "Paste" << QStringList{"V-1 | 100 |", "V-2 | 250.5 | 5", "V-3 | 300 |"} << 0;
     QTest::newRow("file names as headings, new valves past the last")
         << "." << 1 << int(Model::Tag) << "tag\tflow\nV-2\t200\nV-9\t900\nV-10\t1000\n"
-        << QStringList{"V-1 | 100 |", "V-2 | 200 |", "V-9 | 900 |", "V-10 | 1000 |"} << 0;
-    QTest::newRow("no headings: from the current cell") << "." << 0 << flow << "150\n250\n"
-                                                        << QStringList{"V-1 | 150 |", "V-2 | 250 |"} << 0;
+        << "Paste" << QStringList{"V-1 | 100 |", "V-2 | 200 |", "V-9 | 900 |", "V-10 | 1000 |"} << 0;
+    QTest::newRow("no headings: from the current cell")
+        << "." << 0 << flow << "150\n250\n"
+        << "Paste" << QStringList{"V-1 | 150 |", "V-2 | 250 |"} << 0;
     QTest::newRow("refused cells marked, the rest taken")
         << "." << 0 << int(Model::Tag) << "tag\tflow\tcold-pressure\nV-1\tabc\t99\nV-2\t300\t4\n"
-        << QStringList{"V-1 | 100 |", "V-2 | 300 | 4"} << 2;
+        << "Paste" << QStringList{"V-1 | 100 |", "V-2 | 300 | 4"} << 2;
     QTest::newRow("U.S. units with U.S. entries: no conversion")
         << "." << 0 << int(Model::Tag) << "tag\tunits\tflow\tcold-pressure\nV-1\tU.S.\t40\t60\n"
-        << QStringList{"V-1 | U.S. | 40 | 60", "V-2 | 200 |"} << 0;
+        << "Paste" << QStringList{"V-1 | U.S. | 40 | 60", "V-2 | 200 |"} << 0;
+    QTest::newRow("as new valves, wherever the current cell is: tag, units, entries")
+        << "." << 0 << flow << "V-3\tU.S.\t60\nV-4\t\t5\n"
+        << "PasteNew" << QStringList{"V-1 | 100 |", "V-2 | 200 |", "V-3 | U.S. |  | 60", "V-4 |  | 5"} << 0;
 }
 
 // A block from a spreadsheet lands where it belongs, each cell checked as a
@@ -782,6 +787,7 @@ void TestSchedulePage::paste() {
     QFETCH(int, atRow);
     QFETCH(int, atColumn);
     QFETCH(QString, clipboard);
+    QFETCH(QString, action);
     QFETCH(QStringList, rows);
     QFETCH(int, refused);
     const SeparatorScope scope(regional);
@@ -789,7 +795,7 @@ void TestSchedulePage::paste() {
     QTableView* view = Page()->View();
     view->setCurrentIndex(Page()->Proxy()->index(atRow, atColumn));
     QGuiApplication::clipboard()->setText(clipboard);
-    Trigger("Paste");
+    Trigger(action.toUtf8().constData());
     const auto table = [this] {
         QStringList lines;
         for (int row = 0; row < Table()->rowCount(); ++row) {

@@ -213,6 +213,8 @@ void SchedulePage::BuildActions() {
     make(Copy_, tr("Copy"), "Copy", QKeySequence::Copy, &SchedulePage::CopyClick);
     make(Cut_, tr("Cut"), "Cut", QKeySequence::Cut, &SchedulePage::CutClick);
     make(Paste_, tr("Paste"), "Paste", QKeySequence::Paste, &SchedulePage::PasteClick);
+    make(PasteNew_, tr("Paste as New Valves"), "PasteNew", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+         &SchedulePage::PasteNewClick);
     Copy_->setToolTip(tr("Copy the selected cells, with their headings, for a spreadsheet"));
     Paste_->setToolTip(tr("Paste cells from a spreadsheet here; rows past the last become new valves"));
     make(Delete_, tr("Delete Valves"), "Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete),
@@ -744,10 +746,20 @@ int ColumnNamed(const QString& heading) {
 } // namespace
 
 // Cells from a spreadsheet: under headings the program knows, each into its
-// column; else from the current cell rightwards as the columns stand. Rows go
-// down the rows as shown, and past the last become new valves.
+// column; else from the current cell rightwards into the columns that take
+// text, as they stand. Rows go down the rows as shown, and past the last
+// become new valves.
 void SchedulePage::PasteClick() {
-    Guarded([this] {
+    Paste(false);
+}
+
+// Every row of the block a new valve after the last.
+void SchedulePage::PasteNewClick() {
+    Paste(true);
+}
+
+void SchedulePage::Paste(bool asNew) {
+    Guarded([this, asNew] {
         TabTable table = ReadTabText(QGuiApplication::clipboard()->text().toStdString());
         if (table.empty())
             return;
@@ -764,11 +776,14 @@ void SchedulePage::PasteClick() {
             table.erase(table.begin());
         } else {
             columns.clear();
-            const int first = current.isValid() ? header->visualIndex(current.column()) : 0;
-            for (int place = first; place < ScheduleTableModel::ColumnCount; ++place)
-                columns.push_back(header->logicalIndex(place));
+            const int first = current.isValid() && !asNew ? header->visualIndex(current.column()) : 0;
+            // The results take nothing: the cells go to the columns that do.
+            for (int place = first; place < ScheduleTableModel::ColumnCount; ++place) {
+                if (ScheduleDocument::IsCell(header->logicalIndex(place)))
+                    columns.push_back(header->logicalIndex(place));
+            }
         }
-        const int firstRow = current.isValid() ? current.row() : proxy_->rowCount();
+        const int firstRow = current.isValid() && !asNew ? current.row() : proxy_->rowCount();
         std::vector<ScheduleDocument::PastedRow> rows;
         for (std::size_t i = 0; i < table.size(); ++i) {
             ScheduleDocument::PastedRow& pasted = rows.emplace_back();

@@ -66,6 +66,8 @@ private:
     void CopyClick();
     void CutClick();
     void PasteClick();
+    void PasteNewClick();
+    void Paste(bool asNew);
     void DeleteClick();
     void DataSheetsClick();
 
@@ -103,6 +105,7 @@ private:
     QAction* Copy_ = nullptr;
     QAction* Cut_ = nullptr;
     QAction* Paste_ = nullptr;
+    QAction* PasteNew_ = nullptr;
     QAction* Delete_ = nullptr;
     QAction* Undo_ = nullptr;
     QAction* Redo_ = nullptr;
