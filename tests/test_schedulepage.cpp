@@ -83,6 +83,7 @@ private slots:
     void newFileStartsAtTheTop();
     void deleteKeyClearsCells();
     void roomToWork();
+    void everyShortcutIsLive();
     void sizingPageRoundTrip();
     void droppedFileOpens();
     void paste_data();
@@ -748,6 +749,18 @@ void TestSchedulePage::droppedFileOpens() {
     QCOMPARE(Page()->FilePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(Cell(0, Model::Tag).toString(), QStringLiteral("D-1"));
     QCOMPARE(Get<QTabWidget>("pcTabs")->currentWidget(), Page());
+}
+
+// An action with keys works only where a widget holds it.
+void TestSchedulePage::everyShortcutIsLive() {
+    for (QAction* action : Page()->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        bool held = false;
+        for (const QObject* holder : action->associatedObjects())
+            held = held || qobject_cast<const QWidget*>(holder) != nullptr;
+        QVERIFY2(held, qPrintable(action->objectName()));
+    }
 }
 
 void TestSchedulePage::paste_data() {

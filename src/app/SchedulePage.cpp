@@ -237,7 +237,7 @@ void SchedulePage::BuildActions() {
     Clear_->setToolTip(tr("Empty the selected cells, so that each takes its default"));
     Delete_->setToolTip(tr("Remove the selected valves (Ctrl+Delete)"));
     for (QAction* action : {AddCase_, OpenInSizing_, UpdateRow_, Duplicate_, Clear_, Copy_, Cut_, Paste_,
-                            Delete_, Undo_, Redo_, DataSheets_}) {
+                            PasteNew_, Delete_, Undo_, Redo_, DataSheets_}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
@@ -522,6 +522,9 @@ bool SchedulePage::OpenFile(const QString& path) {
     view_->scrollToTop();
     view_->horizontalScrollBar()->setValue(0);
     host_.ShowSchedule();
+    // Ready for the keys: the first cell current, the table focused.
+    view_->setCurrentIndex(proxy_->index(0, ScheduleTableModel::Tag));
+    view_->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
