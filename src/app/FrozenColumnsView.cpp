@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -22,9 +23,33 @@ FrozenColumnsView::FrozenColumnsView(QWidget* parent) : QTableView(parent), froz
             &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
             &QAbstractSlider::setValue);
-    // A click on a frozen cell leaves the keys with the table.
-    connect(frozen_, &QAbstractItemView::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
-    connect(frozen_, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    // The mouse works the table itself, so that a click there and a
+    // Shift+click beyond select as one, and the keys stay with the table.
+    frozen_->viewport()->installEventFilter(this);
+}
+
+bool FrozenColumnsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != frozen_->viewport())
+        return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointF at = mouse->position();
+        // Where the same cell lies in the table, scrolled out of sight or not.
+        const int column = frozen_->columnAt(static_cast<int>(at.x()));
+        if (column >= 0)
+            at.rx() += columnViewportPosition(column) - frozen_->columnViewportPosition(column);
+        QMouseEvent moved(mouse->type(), at, viewport()->mapToGlobal(at), mouse->button(), mouse->buttons(),
+                          mouse->modifiers());
+        QCoreApplication::sendEvent(viewport(), &moved);
+        return true;
+    }
+    default:
+        return QTableView::eventFilter(watched, event);
+    }
 }
 
 void FrozenColumnsView::Freeze(std::vector<int> columns) {
