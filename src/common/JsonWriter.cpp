@@ -1,8 +1,8 @@
 #include "JsonWriter.h"
 
+#include "FloatChars.h"
 #include "Utf8.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -93,7 +93,7 @@ void JsonWriter::Number(double value) {
         if (value == 0)
             value = 0; // "-0" reads as a mistake to people and as an oddity to scripts
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        const auto result = floatchars::ToChars(buffer, buffer + sizeof buffer, value);
         out_.append(buffer, result.ptr);
     }
     needComma_ = true;
