@@ -147,6 +147,8 @@ function openLink() {
         else
             typed.set(name, text);
     }
+    for (const [option, text] of typed)
+        fieldInputs.get(option).value = text;
     if (notTaken.length)
         say(`Not taken from the link: ${notTaken.join('; ')}. The defaults are shown for those.`);
 }
