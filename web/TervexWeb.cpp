@@ -32,6 +32,7 @@ constexpr const char* kTemplatePath = "/tervex/reporttemplate.htm";
 constexpr const char* kReportPath = "/tmp/report.htm";
 
 std::string output;    // the last call's text or bytes
+std::string chart;     // the page's chart, apart from its JSON: an SVG text is long to escape
 std::string errorText; // why it failed, as tervex-size tells it on standard error
 
 // Options as name, NUL, value, NUL, ...: every option a browser may give is
@@ -95,6 +96,9 @@ EMSCRIPTEN_KEEPALIVE const char* tervex_output() {
 }
 EMSCRIPTEN_KEEPALIVE int tervex_output_size() {
     return static_cast<int>(output.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* tervex_chart() {
+    return chart.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* tervex_error() {
     return errorText.c_str();
@@ -241,15 +245,13 @@ EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
         w.String(outcome.run->recommendedText);
     else
         w.Null();
-    w.Key("chart");
+    chart.clear();
     if (sized && outcome.run->recommended != nullptr) {
         const ReportModel model =
             BuildReportModel(*outcome.run, CaseReportSource(entries, *outcome.run, scheme, r.company));
-        ChartFigure chart = model.chart;
-        AppendNotes(chart, model.notes);
-        w.String(RenderSvg(chart));
-    } else {
-        w.Null();
+        ChartFigure figure = model.chart;
+        AppendNotes(figure, model.notes);
+        chart = RenderSvg(figure);
     }
     w.EndObject();
     // tervex-size's own text goes in as it is, byte for byte.

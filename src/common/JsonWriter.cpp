@@ -47,6 +47,16 @@ void JsonWriter::String(std::string_view value) {
     Separate();
     out_ += '"';
     while (!value.empty()) {
+        // Plain ASCII needs no escape and no decoding: copied a run at a time.
+        std::size_t plain = 0;
+        while (plain < value.size() && value[plain] >= 0x20 && value[plain] < 0x7F && value[plain] != '"' &&
+               value[plain] != '\\')
+            ++plain;
+        if (plain > 0) {
+            out_.append(value.substr(0, plain));
+            value.remove_prefix(plain);
+            continue;
+        }
         const Utf8Char c = DecodeUtf8(value);
         if (c.length == 0) {
             // JSON is UTF-8 through and through; a stray byte must not make it unreadable.

@@ -211,24 +211,36 @@ function parseCsv(text) {
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
 let scheduleResult = null;
+const SHOWN_ROWS = 500; // drawing more at once keeps a long schedule from the screen for seconds
+
+function rowHtml(row) {
+    return `<tr${row[row.length - 1] ? ' class="failed"' : ''}>${row.map((c) => `<td>${escapeHtml(c)}</td>`).join('')}</tr>`;
+}
+
+function showScheduleRows(header, body, all) {
+    const shown = all ? body : body.slice(0, SHOWN_ROWS);
+    $('schedule-table').innerHTML = header
+        ? `<thead><tr>${header.map((h) => `<th scope="col">${escapeHtml(h)}</th>`).join('')}</tr></thead>` +
+          `<tbody>${shown.map(rowHtml).join('')}</tbody>`
+        : '';
+    const more = $('schedule-more');
+    more.hidden = shown.length === body.length;
+    more.textContent = `Show all ${body.length} rows (${shown.length} shown)`;
+    more.onclick = () => showScheduleRows(header, body, true);
+}
+
 async function openSchedule(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
     const started = performance.now();
     const csv = t.schedule(bytes);
-    const rows = parseCsv(csv);
-    const [header, ...body] = rows;
-    const table = $('schedule-table');
-    table.innerHTML = header
-        ? `<thead><tr>${header.map((h) => `<th scope="col">${escapeHtml(h)}</th>`).join('')}</tr></thead><tbody>` +
-          body.map((r) => `<tr${r[r.length - 1] ? ' class="failed"' : ''}>${r.map((c) => `<td>${escapeHtml(c)}</td>`).join('')}</tr>`).join('') +
-          '</tbody>'
-        : '';
+    scheduleResult = { bytes: t.outputBytes(), name: file.name.replace(/\.csv$/i, '') + '-sized.csv' };
+    const [header, ...body] = parseCsv(csv);
+    showScheduleRows(header, body ?? [], false);
     const failed = body.filter((r) => r[r.length - 1]).length;
     const elapsed = Math.round(performance.now() - started);
     $('schedule-status').textContent = t.exitCode === 2
         ? `${file.name}: ${t.error}`
         : `${body.length} valves sized from ${file.name}${failed ? `, ${failed} with an error` : ''} (${elapsed} ms).`;
-    scheduleResult = { bytes: t.outputBytes(), name: file.name.replace(/\.csv$/i, '') + '-sized.csv' };
     $('schedule-download').disabled = false;
     document.body.dataset.scheduleMs = String(elapsed);
 }
@@ -237,6 +249,8 @@ buildFields(first);
 openLink();
 $('units').value = units;
 update();
+// When the first results reach the screen: the frame after they were set.
+requestAnimationFrame(() => setTimeout(() => { document.body.dataset.firstResultMs = performance.now().toFixed(0); }));
 
 $('units').addEventListener('change', () => {
     const next = $('units').value;

@@ -73,7 +73,9 @@ class Tervex {
     // For the page: fields, results and chart of a case, as one object.
     page(options) {
         this.finish(this.core._tervex_page(...this.putOptions(options)));
-        return JSON.parse(decoder.decode(this.outputBytes()));
+        const page = JSON.parse(decoder.decode(this.outputBytes()));
+        page.chart = this.core.UTF8ToString(this.core._tervex_chart()) || null;
+        return page;
     }
 
     // Calls `call` with each string as a C string in the module's memory.
