@@ -74,7 +74,7 @@ function showFields(page) {
         const input = fieldInputs.get(field.option);
         if (!typed.has(field.option))
             input.value = field.default;
-        $(input.id + '-unit').textContent = `${field.unit} ${field.range}`;
+        $(input.id + '-unit').textContent = field.range; // the range names the unit
         $(input.id + '-why').textContent = field.refused ? `refused: ${field.refused}` : '';
         input.setAttribute('aria-invalid', field.refused ? 'true' : 'false');
     }
@@ -97,6 +97,7 @@ function showResults(page) {
         item.textContent = note;
         return item;
     }));
+    notes.dataset.empty = size.notes?.length ? 'false' : 'true';
     $('chart').innerHTML = page.chart ?? '';
     $('report').disabled = !page.chart;
     $('print').disabled = !page.chart;
