@@ -47,10 +47,10 @@ std::variant<GivenOptions, UsageError> ReadGiven(const char* data, int length, b
         std::string name = all.substr(at, nameEnd - at);
         std::string value = all.substr(nameEnd + 1, valueEnd - nameEnd - 1);
         at = valueEnd + 1;
-        const OptionSpec* spec = FindSizeOption(name);
-        if (spec == nullptr)
+        const OptionRow* item = FindSizeOption(name);
+        if (item == nullptr)
             return UsageError{"Unknown option '" + name + "'. (see --help)", json};
-        if (spec->touchesFiles)
+        if (item->touchesFiles)
             return UsageError{"--" + name + " names a file: not available in this module", json};
         given.values[name] = std::move(value);
     }
@@ -193,22 +193,22 @@ EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
     w.String(SchemeKey(scheme));
     w.Key("fields");
     w.BeginArray();
-    for (const EntrySpec& spec : kEntries) {
-        const EValue shown = DesignCase::DefaultEntry(spec.entry, scheme);
+    for (const EntrySpec& item : kEntries) {
+        const EValue shown = DesignCase::DefaultEntry(item.entry, scheme);
         w.BeginObject();
         w.Key("option");
-        w.String(spec.option);
+        w.String(item.option);
         w.Key("label");
-        w.String(spec.label);
+        w.String(item.label);
         w.Key("unit");
         w.String(shown.Unit() != nullptr ? shown.Unit()->name : std::string());
         w.Key("range");
-        w.String(entries.RangeText(spec.entry));
+        w.String(entries.RangeText(item.entry));
         w.Key("default");
         w.String(shown.GetValText());
         w.Key("refused");
-        const std::optional<std::string>& text = r.entries[Index(spec.entry)];
-        const std::optional<std::string> reason = text ? entries.Apply(spec.entry, *text) : std::nullopt;
+        const std::optional<std::string>& text = r.entries[Index(item.entry)];
+        const std::optional<std::string> reason = text ? entries.Apply(item.entry, *text) : std::nullopt;
         if (reason) {
             refused = true;
             w.String(*reason);
@@ -228,12 +228,12 @@ EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
         w.Null();
     w.Key("company");
     w.BeginArray();
-    for (const CompanySpec& spec : kCompanyFields) {
+    for (const CompanySpec& item : kCompanyFields) {
         w.BeginObject();
         w.Key("option");
-        w.String(spec.option);
+        w.String(item.option);
         w.Key("caption");
-        w.String(spec.caption);
+        w.String(item.caption);
         w.EndObject();
     }
     w.EndArray();
@@ -269,10 +269,10 @@ EMSCRIPTEN_KEEPALIVE int tervex_convert(const char* option, const char* text, co
     const unitscheme* fromScheme = ResolveScheme(from);
     const unitscheme* toScheme = ResolveScheme(to);
     output = text;
-    for (const EntrySpec& spec : kEntries) {
-        if (spec.option != option || fromScheme == nullptr || toScheme == nullptr)
+    for (const EntrySpec& item : kEntries) {
+        if (item.option != option || fromScheme == nullptr || toScheme == nullptr)
             continue;
-        EValue value = DesignCase::DefaultEntry(spec.entry, *fromScheme);
+        EValue value = DesignCase::DefaultEntry(item.entry, *fromScheme);
         if (!CommitText(value, text))
             return 1;
         value.SetUnitScheme(*toScheme);

@@ -22,12 +22,12 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
     parser.setApplicationDescription(ToQString(kSizeDescription));
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const OptionSpec& spec : SizeOptionTable()) {
-        QCommandLineOption option(QString::fromStdString(spec.name), QString::fromStdString(spec.help));
-        if (!spec.valueName.empty()) {
-            option.setValueName(QString::fromStdString(spec.valueName));
-            if (!spec.defaultValue.empty())
-                option.setDefaultValue(QString::fromStdString(spec.defaultValue));
+    for (const OptionRow& item : SizeOptionTable()) {
+        QCommandLineOption option(QString::fromStdString(item.name), QString::fromStdString(item.help));
+        if (!item.valueName.empty()) {
+            option.setValueName(QString::fromStdString(item.valueName));
+            if (!item.defaultValue.empty())
+                option.setDefaultValue(QString::fromStdString(item.defaultValue));
         }
         parser.addOption(option);
     }
@@ -47,10 +47,10 @@ std::variant<SizeOptions, UsageError, Information> ParseSizeOptions(const QStrin
     }
 
     GivenOptions given;
-    for (const OptionSpec& spec : SizeOptionTable()) {
-        const QString name = QString::fromStdString(spec.name);
+    for (const OptionRow& item : SizeOptionTable()) {
+        const QString name = QString::fromStdString(item.name);
         if (parser.isSet(name))
-            given.values[spec.name] = parser.value(name).toStdString();
+            given.values[item.name] = parser.value(name).toStdString();
     }
     for (const QString& argument : parser.positionalArguments())
         given.positional.push_back(argument.toStdString());

@@ -9,12 +9,12 @@
 
 CaseCommandResult RunCaseCommand(const SizeRequest& o, const SheetDrawer& drawSheet) {
     DesignCase entries(*o.scheme);
-    for (const EntrySpec& spec : kEntries) {
-        const std::optional<std::string>& text = o.entries[Index(spec.entry)];
+    for (const EntrySpec& item : kEntries) {
+        const std::optional<std::string>& text = o.entries[Index(item.entry)];
         if (!text)
             continue;
-        if (auto refused = entries.Apply(spec.entry, *text))
-            return {kExitUsage, {}, "--" + std::string(spec.option) + ": " + *refused};
+        if (auto refused = entries.Apply(item.entry, *text))
+            return {kExitUsage, {}, "--" + std::string(item.option) + ": " + *refused};
     }
 
     std::vector<std::string> listing;

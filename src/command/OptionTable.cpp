@@ -18,18 +18,18 @@ const std::string_view kSizeDescription =
 namespace {
 
 // "Cold supply pressure at the valve. Default: 4 bar."
-std::string EntryHelp(const EntrySpec& spec) {
+std::string EntryHelp(const EntrySpec& item) {
     EValue shown;
-    shown.SetValueType(spec.dimension);
+    shown.SetValueType(item.dimension);
     shown.SetUnitScheme(MetricScheme());
-    std::string help(spec.help);
-    help.append(" Default: ").append(numbertext::Format15(*numbertext::Parse(spec.defaultText, "."), "."));
+    std::string help(item.help);
+    help.append(" Default: ").append(numbertext::Format15(*numbertext::Parse(item.defaultText, "."), "."));
     help.append(" ").append(shown.Unit()->name).append(".");
     return help;
 }
 
-std::vector<OptionSpec> MakeTable() {
-    std::vector<OptionSpec> table{
+std::vector<OptionRow> MakeTable() {
+    std::vector<OptionRow> table{
         {"units", "name", "Unit scheme: metric (default) or U.S.", "metric"},
         {"json", "", "Print the result as JSON.", ""},
         {"listing", "", "Also print the case-analysis listing of the run.", ""},
@@ -38,13 +38,13 @@ std::vector<OptionSpec> MakeTable() {
          "margin and the actual flow (the JSON output always has them, as \"models\").",
          ""},
     };
-    for (const EntrySpec& spec : kEntries)
-        table.push_back({std::string(spec.option), "X", EntryHelp(spec), ""});
+    for (const EntrySpec& item : kEntries)
+        table.push_back({std::string(item.option), "X", EntryHelp(item), ""});
     table.push_back({"report", "file", "Write the report of the sized case to this file.", "", true});
     table.push_back(
         {"template", "file", "Report template (default: reporttemplate.htm beside this program).", "", true});
-    for (const CompanySpec& spec : kCompanyFields)
-        table.push_back({std::string(spec.option), "text", std::string(spec.help), ""});
+    for (const CompanySpec& item : kCompanyFields)
+        table.push_back({std::string(item.option), "text", std::string(item.help), ""});
     table.push_back(
         {"schedule", "file",
          "Size every valve of a CSV schedule (a header row; columns tag, units and the option names "
@@ -79,15 +79,15 @@ std::vector<OptionSpec> MakeTable() {
 
 } // namespace
 
-const std::vector<OptionSpec>& SizeOptionTable() {
-    static const std::vector<OptionSpec> table = MakeTable();
+const std::vector<OptionRow>& SizeOptionTable() {
+    static const std::vector<OptionRow> table = MakeTable();
     return table;
 }
 
-const OptionSpec* FindSizeOption(std::string_view name) {
-    for (const OptionSpec& spec : SizeOptionTable()) {
-        if (spec.name == name)
-            return &spec;
+const OptionRow* FindSizeOption(std::string_view name) {
+    for (const OptionRow& item : SizeOptionTable()) {
+        if (item.name == name)
+            return &item;
     }
     return nullptr;
 }

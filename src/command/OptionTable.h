@@ -8,7 +8,7 @@
 extern const std::string_view kSizeDescription;
 
 // One option of tervex-size, as its help lists it.
-struct OptionSpec {
+struct OptionRow {
     std::string name;      // without its dashes
     std::string valueName; // what it takes ("file", "X"); empty for a switch
     std::string help;
@@ -19,5 +19,5 @@ struct OptionSpec {
 // Every option in the order --help lists them (after --help and --version):
 // the command line is built from it, and other front ends refuse a name that
 // is not in it.
-const std::vector<OptionSpec>& SizeOptionTable();
-const OptionSpec* FindSizeOption(std::string_view name);
+const std::vector<OptionRow>& SizeOptionTable();
+const OptionRow* FindSizeOption(std::string_view name);

@@ -7,8 +7,8 @@
 std::string GivenOptions::Value(std::string_view name) const {
     if (const auto found = values.find(name); found != values.end())
         return found->second;
-    const OptionSpec* spec = FindSizeOption(name);
-    return spec != nullptr ? spec->defaultValue : std::string();
+    const OptionRow* item = FindSizeOption(name);
+    return item != nullptr ? item->defaultValue : std::string();
 }
 
 std::variant<SizeRequest, UsageError> CheckSizeRequest(const GivenOptions& given,
@@ -35,15 +35,15 @@ std::variant<SizeRequest, UsageError> CheckSizeRequest(const GivenOptions& given
     if (request.scheme == nullptr)
         return usage("--units: " + UnknownSchemeMessage(unitsName));
 
-    for (const EntrySpec& spec : kEntries) {
-        if (given.IsSet(spec.option))
-            request.entries[Index(spec.entry)] = given.Value(spec.option);
+    for (const EntrySpec& item : kEntries) {
+        if (given.IsSet(item.option))
+            request.entries[Index(item.entry)] = given.Value(item.option);
     }
     if (given.IsSet("schedule")) {
         request.schedulePath = given.Value("schedule");
-        for (const EntrySpec& spec : kEntries) {
-            if (request.entries[Index(spec.entry)]) {
-                return usage("--" + std::string(spec.option) +
+        for (const EntrySpec& item : kEntries) {
+            if (request.entries[Index(item.entry)]) {
+                return usage("--" + std::string(item.option) +
                              " cannot be combined with --schedule: give it as a column of the schedule");
             }
         }
@@ -54,8 +54,8 @@ std::variant<SizeRequest, UsageError> CheckSizeRequest(const GivenOptions& given
     request.templatePath = surroundings.absolutePath(given.IsSet("template") ? given.Value("template")
                                                                              : surroundings.templatePath);
     request.picturePath = surroundings.picturePath;
-    for (const CompanySpec& spec : kCompanyFields)
-        request.company[static_cast<std::size_t>(spec.company)] = given.Value(spec.option);
+    for (const CompanySpec& item : kCompanyFields)
+        request.company[static_cast<std::size_t>(item.company)] = given.Value(item.option);
     if (!given.IsSet("date"))
         request.company[static_cast<std::size_t>(Company::Date)] = surroundings.today;
     request.outputPath = given.Value("output");
