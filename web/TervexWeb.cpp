@@ -237,18 +237,17 @@ EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
         w.EndObject();
     }
     w.EndArray();
-    const CaseOutcome outcome =
-        refused ? CaseOutcome{CaseOutcome::Kind::Refused, nullptr, {}} : SizeCase(entries);
-    const bool sized = outcome.kind == CaseOutcome::Kind::Sized;
+    // The run behind the text, for what the page shows beside it.
+    const bool sized = !refused && result.run != nullptr;
     w.Key("recommended_text");
     if (sized)
-        w.String(outcome.run->recommendedText);
+        w.String(result.run->recommendedText);
     else
         w.Null();
     chart.clear();
-    if (sized && outcome.run->recommended != nullptr) {
+    if (sized && result.run->recommended != nullptr) {
         const ReportModel model =
-            BuildReportModel(*outcome.run, CaseReportSource(entries, *outcome.run, scheme, r.company));
+            BuildReportModel(*result.run, CaseReportSource(*result.entries, *result.run, scheme, r.company));
         ChartFigure figure = model.chart;
         AppendNotes(figure, model.notes);
         chart = RenderSvg(figure);

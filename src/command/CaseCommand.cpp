@@ -1,11 +1,21 @@
 #include "CaseCommand.h"
 
-#include "DesignCase.h"
 #include "JsonWriter.h"
 #include "ReportGenerator.h"
 #include "SizeCase.h"
 #include "SizeOutput.h"
 #include "SizeRequest.h"
+
+namespace {
+
+CaseCommandResult Failure(int code, std::string message) {
+    CaseCommandResult result;
+    result.code = code;
+    result.error = std::move(message);
+    return result;
+}
+
+} // namespace
 
 CaseCommandResult RunCaseCommand(const SizeRequest& o, const SheetDrawer& drawSheet) {
     DesignCase entries(*o.scheme);
@@ -14,38 +24,42 @@ CaseCommandResult RunCaseCommand(const SizeRequest& o, const SheetDrawer& drawSh
         if (!text)
             continue;
         if (auto refused = entries.Apply(item.entry, *text))
-            return {kExitUsage, {}, "--" + std::string(item.option) + ": " + *refused};
+            return Failure(kExitUsage, "--" + std::string(item.option) + ": " + *refused);
     }
 
     std::vector<std::string> listing;
-    const CaseOutcome outcome = SizeCase(entries, &listing);
+    CaseOutcome outcome = SizeCase(entries, &listing);
     if (outcome.kind != CaseOutcome::Kind::Sized)
-        return {kExitFailed, {}, outcome.message};
+        return Failure(kExitFailed, outcome.message);
     const SizingRun& run = *outcome.run;
 
     if (o.reportPath) {
         if (run.recommended == nullptr)
-            return {kExitFailed, {}, std::string(kNoSuitableValve) + ": no report written"};
+            return Failure(kExitFailed, std::string(kNoSuitableValve) + ": no report written");
         try {
             GenerateReport(o.templatePath, *o.reportPath,
                            BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)));
         } catch (const ReportError& error) {
-            return {kExitFailed, {}, error.what()};
+            return Failure(kExitFailed, error.what());
         }
     }
 
     if (o.pdfPath) {
         if (run.recommended == nullptr)
-            return {kExitFailed, {}, std::string(kNoSuitableValve) + ": no data sheet written"};
+            return Failure(kExitFailed, std::string(kNoSuitableValve) + ": no data sheet written");
         try {
             drawSheet(BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)));
         } catch (const ReportError& error) {
-            return {kExitFailed, {}, error.what()};
+            return Failure(kExitFailed, error.what());
         }
     }
 
     const SizeOutput output{run, *o.scheme, listing, o.listing, o.compare};
-    return {0, o.json ? FormatJson(output) : FormatText(output), {}};
+    CaseCommandResult result;
+    result.output = o.json ? FormatJson(output) : FormatText(output);
+    result.entries = std::make_unique<DesignCase>(entries);
+    result.run = std::move(outcome.run);
+    return result;
 }
 
 std::string ErrorJson(const std::string& message) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "DesignCase.h"
+#include "SizingEngine.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 
 struct ReportModel;
@@ -12,6 +16,10 @@ struct CaseCommandResult {
     int code = 0;
     std::string output; // the summary or JSON, without its last line feed
     std::string error;  // why not, when code is not 0
+    // The case as it was sized, for a front end that shows more of it than
+    // the text (the browser's chart); none unless the case was sized.
+    std::unique_ptr<DesignCase> entries;
+    std::unique_ptr<SizingRun> run;
 };
 
 // Draws the data sheet of a sized case into the file the request names;
