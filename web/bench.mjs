@@ -63,6 +63,18 @@ const keystroke = await page.evaluate(() => {
     return { median: times[150], worst: times[299] };
 });
 console.log(`sizing per keystroke: ${keystroke.median.toFixed(2)} ms median, ${keystroke.worst.toFixed(2)} ms worst (goal < 5 ms)`);
+const core = await page.evaluate(async () => {
+    const t = await (await import('./tervex.mjs')).load();
+    const times = [];
+    for (let i = 0; i < 300; ++i) {
+        const start = performance.now();
+        t.page({ units: 'metric', flow: String(100 + (i % 400)) });
+        times.push(performance.now() - start);
+    }
+    times.sort((a, b) => a - b);
+    return times[150];
+});
+console.log(`  of which the core (fields, sizing, JSON, chart): ${core.toFixed(2)} ms median`);
 
 let csv = 'tag,units,flow,cold-pressure,outlet-normal\n';
 for (let i = 0; i < 10000; ++i)

@@ -69,36 +69,69 @@ function reportOptions() {
     return options;
 }
 
+// Writes only what changed: every write costs the page a new layout.
+function setText(element, text) {
+    if (element.textContent !== text)
+        element.textContent = text;
+}
+
+function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value)
+        element.setAttribute(name, value);
+}
+
+let chartSvg = null;
+let chartUrl = null;
+function showChart(svg) {
+    if (svg === chartSvg)
+        return;
+    chartSvg = svg;
+    // As a picture: the browser draws it apart from the page's own layout.
+    const image = $('chart-image');
+    if (chartUrl)
+        URL.revokeObjectURL(chartUrl);
+    chartUrl = svg ? URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' })) : null;
+    image.hidden = !svg;
+    if (svg)
+        image.src = chartUrl;
+    else
+        image.removeAttribute('src');
+}
+
 function showFields(page) {
     for (const field of page.fields) {
         const input = fieldInputs.get(field.option);
-        if (!typed.has(field.option))
+        if (!typed.has(field.option) && input.value !== field.default)
             input.value = field.default;
-        $(input.id + '-unit').textContent = field.range; // the range names the unit
-        $(input.id + '-why').textContent = field.refused ? `refused: ${field.refused}` : '';
-        input.setAttribute('aria-invalid', field.refused ? 'true' : 'false');
+        setText($(input.id + '-unit'), field.range); // the range names the unit
+        setText($(input.id + '-why'), field.refused ? `refused: ${field.refused}` : '');
+        setAttribute(input, 'aria-invalid', field.refused ? 'true' : 'false');
     }
 }
 
 function showResults(page) {
     const size = page.size;
     const results = size.results ?? null;
-    $('recommended').textContent = page.recommended_text ?? '—';
+    setText($('recommended'), page.recommended_text ?? '—');
     for (const key of ['actual_flow', 'actual_cold_pdrop', 'actual_hot_pdrop', 'angle']) {
         const figure = results?.[key];
-        $(key).textContent = figure ? `${figure.text} ${figure.unit}` : page.recommended_text ? '???' : '';
+        setText($(key), figure ? `${figure.text} ${figure.unit}` : page.recommended_text ? '???' : '');
     }
     const refusal = $('refusal');
     refusal.hidden = !size.error;
-    refusal.textContent = size.error ? `Not sized: ${size.error}` : '';
+    setText(refusal, size.error ? `Not sized: ${size.error}` : '');
     const notes = $('notes');
-    notes.replaceChildren(...(size.notes ?? []).map((note) => {
-        const item = document.createElement('li');
-        item.textContent = note;
-        return item;
-    }));
-    notes.dataset.empty = size.notes?.length ? 'false' : 'true';
-    $('chart').innerHTML = page.chart ?? '';
+    const noteTexts = size.notes ?? [];
+    if (notes.dataset.texts !== JSON.stringify(noteTexts)) {
+        notes.dataset.texts = JSON.stringify(noteTexts);
+        notes.replaceChildren(...noteTexts.map((note) => {
+            const item = document.createElement('li');
+            item.textContent = note;
+            return item;
+        }));
+        notes.dataset.empty = noteTexts.length ? 'false' : 'true';
+    }
+    showChart(page.chart);
     $('report').disabled = !page.chart;
     $('print').disabled = !page.chart;
 }
@@ -247,9 +280,15 @@ async function openSchedule(file) {
 }
 
 buildFields(first);
-openLink();
-$('units').value = units;
-update();
+if (location.hash) {
+    openLink();
+    $('units').value = units;
+    update();
+} else {
+    // The defaults were sized to build the fields: shown as they are.
+    showFields(first);
+    showResults(first);
+}
 // When the first results reach the screen: the frame after they were set.
 requestAnimationFrame(() => setTimeout(() => { document.body.dataset.firstResultMs = performance.now().toFixed(0); }));
 

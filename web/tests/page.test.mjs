@@ -63,7 +63,7 @@ test('typing sizes the case, a refused entry is shown with the command line\'s r
     assert.equal(await page.textContent('#recommended'), 'Brenlow Tervex TX20');
     await page.fill('#in-flow', '500');
     assert.equal(await page.textContent('#recommended'), 'Brenlow Tervex TX50');
-    assert.match(await page.innerHTML('#chart'), /^<svg/);
+    await page.waitForFunction(() => document.getElementById('chart-image').naturalWidth > 0); // the chart is drawn
     await screenshot(page, 'web-page.png');
 
     await page.fill('#in-cold-pressure', '17');
