@@ -17,8 +17,8 @@ const t = await (await import(path.join(site, 'tervex.mjs'))).load();
 const work = mkdtempSync(path.join(tmpdir(), 'tervex-web-'));
 process.on('exit', () => rmSync(work, { recursive: true, force: true }));
 
-function runNative(args) {
-    const r = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'buffer' });
+function runNative(args, locale = 'C.UTF-8') {
+    const r = spawnSync(native, args, { env: { ...process.env, LC_ALL: locale }, encoding: 'buffer' });
     return { code: r.status, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8') };
 }
 
@@ -82,6 +82,20 @@ test('a seeded set of cases gives the native output, exit code and message', () 
     }
     // The set reaches every outcome it is there for.
     assert.deepEqual([...seen].sort(), ['exit 1', 'exit 2', 'no valve', 'sized']);
+});
+
+test('with a decimal comma the module reads and writes numbers as tervex-size does in a German region', () => {
+    t.setDecimalSeparator(',');
+    try {
+        for (const options of [...cases(60)].map((o) => Object.fromEntries(Object.entries(o)
+            .map(([k, v]) => [k, typeof v === 'string' && k !== 'units' ? v.replace('.', ',') : v])))) {
+            const expected = runNative([...argsOf(options), '--json'], 'de_DE.UTF-8');
+            assert.equal(t.size(options), expected.out, JSON.stringify(options));
+            assert.equal(t.exitCode, expected.code);
+        }
+    } finally {
+        t.setDecimalSeparator('.');
+    }
 });
 
 test('an option tervex-size does not know is refused in its words', () => {
