@@ -26,8 +26,13 @@ fi
 # which finds Debian's JS modules only when told where they are.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 # Emscripten's own cache is the package's prebuilt one: nothing is fetched.
+# ccache, where there is one, keeps a rebuild of an unchanged core short.
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
 emcmake cmake -S "$root/web" -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE=-O2 >/dev/null
+    -DCMAKE_CXX_FLAGS_RELEASE=-O2 $launcher >/dev/null
 cmake --build "$out/wasm" -j2
 
 site="$out/site"
