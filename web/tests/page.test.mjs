@@ -19,8 +19,12 @@ const site = process.env.TERVEX_SITE ?? path.join(root, 'build-web/site');
 const shots = process.env.TERVEX_WEB_SCREENSHOTS;
 const work = mkdtempSync(path.join(tmpdir(), 'tervex-page-'));
 
+// As root chromium needs --no-sandbox; the rest keep it from calling home.
+const chromiumArguments = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 let server;
 let browser;
+const elsewhere = []; // requests to any other host: there must be none
 let base;
 
 function runNative(args) {
@@ -32,6 +36,10 @@ async function open(hash = '', locale = 'en-GB') {
     const context = await browser.newContext({ locale, acceptDownloads: true, viewport: { width: 1280, height: 900 } });
     const page = await context.newPage();
     page.on('pageerror', (error) => assert.fail(`page error: ${error.message}`));
+    page.on('request', (request) => {
+        if (!/^(blob|data):/.test(request.url()) && !request.url().startsWith(base + '/'))
+            elsewhere.push(request.url());
+    });
     await page.goto(`${base}/index.html${hash}`);
     await page.waitForSelector('body[data-ready="true"]');
     return page;
@@ -45,11 +53,7 @@ async function screenshot(page, name) {
 before(async () => {
     server = await serve(site);
     base = `http://127.0.0.1:${server.address().port}`;
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync'],
-    });
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: chromiumArguments });
 });
 
 after(async () => {
@@ -74,6 +78,7 @@ test('typing sizes the case, a refused entry is shown with the command line\'s r
     assert.equal(await page.textContent('#actual_flow'), '');
     await screenshot(page, 'web-refused.png');
     await page.context().close();
+    assert.deepEqual(elsewhere, []);
 });
 
 test('the units switch converts the shown values; a link restores the case', async () => {
@@ -132,6 +137,23 @@ test('the report and the schedule results download as the native bytes', async (
         assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1, format);
     }
     await page.context().close();
+});
+
+test('the page can be installed as an app', async () => {
+    // A profile of its own: the browser offers no installing in a private window.
+    const profile = mkdtempSync(path.join(work, 'profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: chromiumArguments,
+    });
+    try {
+        const page = await context.newPage();
+        await page.goto(`${base}/index.html`);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const cdp = await context.newCDPSession(page);
+        assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    } finally {
+        await context.close();
+    }
 });
 
 test('after one visit the page sizes with the server stopped', async () => {
