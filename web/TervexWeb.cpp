@@ -172,8 +172,9 @@ EMSCRIPTEN_KEEPALIVE int tervex_schedule(const char* csv, int length) {
 
 // For the page: each entry's label, unit, range, default and refusal in the
 // options' scheme, what `tervex-size --json` prints for them and the chart
-// the report draws, as one JSON object.
-EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
+// the report draws (unless `withChart` is 0: a first result shows sooner
+// without it), as one JSON object.
+EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length, int withChart) {
     errorText.clear();
     auto request = ReadRequest(data, length, true);
     JsonWriter w;
@@ -245,7 +246,7 @@ EMSCRIPTEN_KEEPALIVE int tervex_page(const char* data, int length) {
     else
         w.Null();
     chart.clear();
-    if (sized && result.run->recommended != nullptr) {
+    if (withChart != 0 && sized && result.run->recommended != nullptr) {
         const ReportModel model =
             BuildReportModel(*result.run, CaseReportSource(*result.entries, *result.run, scheme, r.company));
         ChartFigure figure = model.chart;

@@ -18,7 +18,7 @@ let units = 'metric';
 const typed = new Map(); // option -> text the user typed (or a link gave)
 const fieldInputs = new Map();
 const companyInputs = new Map();
-let first = t.page({ units });
+let first = t.page({ units }, false);
 
 function buildFields(page) {
     const box = $('fields');
@@ -163,8 +163,8 @@ function openLink() {
     }
     const names = new Set(first.fields.map((field) => field.option));
     const linkUnits = params.get('units') ?? 'metric';
-    if (!t.page({ units: linkUnits }).error)
-        units = t.page({ units: linkUnits }).units === 'u.s.' ? 'U.S.' : 'metric';
+    if (!t.page({ units: linkUnits }, false).error)
+        units = t.page({ units: linkUnits }, false).units === 'u.s.' ? 'U.S.' : 'metric';
     else
         notTaken.push(`units=${linkUnits}`);
     for (const [name, value] of params) {
@@ -175,7 +175,7 @@ function openLink() {
             continue;
         }
         const text = fromPoint(value);
-        const field = t.page({ units, [name]: text }).fields.find((f) => f.option === name);
+        const field = t.page({ units, [name]: text }, false).fields.find((f) => f.option === name);
         if (field.refused)
             notTaken.push(`${name} (${field.refused})`);
         else
@@ -280,17 +280,19 @@ async function openSchedule(file) {
 }
 
 buildFields(first);
+// When the first results reach the screen: the frame after they were set.
+requestAnimationFrame(() => setTimeout(() => { document.body.dataset.firstResultMs = performance.now().toFixed(0); }));
 if (location.hash) {
     openLink();
     $('units').value = units;
     update();
 } else {
-    // The defaults were sized to build the fields: shown as they are.
+    // The defaults were sized to build the fields: shown as they are, and
+    // the chart follows in the next frame.
     showFields(first);
     showResults(first);
+    requestAnimationFrame(() => setTimeout(update));
 }
-// When the first results reach the screen: the frame after they were set.
-requestAnimationFrame(() => setTimeout(() => { document.body.dataset.firstResultMs = performance.now().toFixed(0); }));
 
 $('units').addEventListener('change', () => {
     const next = $('units').value;

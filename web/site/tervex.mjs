@@ -71,8 +71,8 @@ class Tervex {
     }
 
     // For the page: fields, results and chart of a case, as one object.
-    page(options) {
-        this.finish(this.core._tervex_page(...this.putOptions(options)));
+    page(options, withChart = true) {
+        this.finish(this.core._tervex_page(...this.putOptions(options), withChart ? 1 : 0));
         const page = JSON.parse(decoder.decode(this.outputBytes()));
         page.chart = this.core.UTF8ToString(this.core._tervex_chart()) || null;
         return page;
