@@ -2,8 +2,10 @@
 # Builds the project if needed and runs every test: the suite on the release
 # build in build/, where any compiler warning is an error, the window on a real
 # X server and the Debian package included; the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize.sh); then each
-# fuzzer for a short while (fuzz.sh). Prints how long each stage took.
+# AddressSanitizer and UndefinedBehaviorSanitizer (sanitize.sh); the browser
+# edition, built to WebAssembly and held to the release build's tervex-size
+# (test-web.sh); then each fuzzer for a short while (fuzz.sh). Prints how long
+# each stage took.
 set -eu
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TERVEX_BUILD_DIR:-$root/build}"
@@ -27,5 +29,6 @@ release() (
 
 stage "release build and tests" release
 stage "sanitizer build and tests" "$root/scripts/sanitize.sh"
+stage "browser edition build and tests" "$root/scripts/test-web.sh" "$build/bin/tervex-size"
 stage "fuzzers" "$root/scripts/fuzz.sh"
 printf '%s' "$summary"

@@ -1,4 +1,5 @@
 #include "Exact.h"
+#include "FloatChars.h"
 #include "NumberText.h"
 
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 class TestNumberText : public QObject {
     Q_OBJECT
@@ -28,6 +30,9 @@ private slots:
     void shownValueIsTheTextReadBack();
     void shownValueOverRandomFigures();
     void readsAsCorrectRoundingDoes();
+    void floatTextFallbackWritesAsTheLibrary();
+    void floatTextFallbackReadsAsTheLibrary_data();
+    void floatTextFallbackReadsAsTheLibrary();
 };
 
 namespace {
@@ -382,6 +387,85 @@ void TestNumberText::readsAsCorrectRoundingDoes() {
     }
     // Up to 19 digits and exponents within 22 are for the quick reading, the rest not.
     QVERIFY2(quickCount > 20000 && quickCount < 180000, qPrintable(QString::number(quickCount)));
+}
+
+// The fallback for C++ libraries without floating-point to_chars (the browser's
+// build) writes what this one's does, in every form the program uses.
+void TestNumberText::floatTextFallbackWritesAsTheLibrary() {
+    std::mt19937_64 random(1913);
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.0,
+                               0.1,
+                               1e-4,
+                               1e-5,
+                               123456.0,
+                               1e15,
+                               1e16,
+                               1e21,
+                               1e22,
+                               1e23,
+                               9007199254740992.0,
+                               9007199254740993.0 * 8,
+                               1.2345678901234568e17,
+                               5e-324,
+                               2.2250738585072014e-308,
+                               1.7976931348623157e308,
+                               0.3,
+                               2.0 / 3,
+                               299.99999999999994,
+                               1e100,
+                               0.05,
+                               0.25,
+                               12.25,
+                               1e-300};
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+        // and figures of the size the program shows
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -52) * std::pow(10.0, i % 12 - 4));
+    }
+    const auto text = [](std::to_chars_result written, char* buffer) {
+        return std::string(static_cast<const char*>(buffer), static_cast<const char*>(written.ptr));
+    };
+    for (const double v : values) {
+        char a[512], b[512];
+        QCOMPARE(text(floatchars::fallback::ToChars(a, a + sizeof a, v), a),
+                 text(std::to_chars(b, b + sizeof b, v), b));
+        QCOMPARE(text(floatchars::fallback::ToChars(a, a + sizeof a, v, floatchars::Form::Scientific, 17), a),
+                 text(std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 17), b));
+        QCOMPARE(text(floatchars::fallback::ToChars(a, a + sizeof a, v, floatchars::Form::General, 15), a),
+                 text(std::to_chars(b, b + sizeof b, v, std::chars_format::general, 15), b));
+        if (std::fabs(v) < 1e30) {
+            QCOMPARE(text(floatchars::fallback::ToChars(a, a + sizeof a, v, floatchars::Form::Fixed, 1), a),
+                     text(std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 1), b));
+        }
+    }
+}
+
+void TestNumberText::floatTextFallbackReadsAsTheLibrary_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"0", "0.0", "1", "123.456", "1e308", "1.8e308", "1e309", "1e-320", "4e-324",
+                             "2e-324", "1e-400", "0e-400", "2.2250738585072011e-308", "9007199254740993",
+                             "0.30000000000000001665", "123.e5", ".5", "1.7976931348623158e308",
+                             "17976931348623158079372897140530341507993413271003782693617377898044496829276"
+                             "475094664e230"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestNumberText::floatTextFallbackReadsAsTheLibrary() {
+    QFETCH(QString, text);
+    const std::string plain = text.toStdString();
+    double fallback = -1.0;
+    double library = -1.0;
+    const auto a = floatchars::fallback::FromChars(plain.data(), plain.data() + plain.size(), fallback);
+    const auto b = std::from_chars(plain.data(), plain.data() + plain.size(), library);
+    QCOMPARE(a.ec, b.ec);
+    QCOMPARE(a.ptr - plain.data(), b.ptr - plain.data());
+    QVERIFY(std::memcmp(&fallback, &library, sizeof fallback) == 0);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

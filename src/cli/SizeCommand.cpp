@@ -1,17 +1,14 @@
 #include "SizeCommand.h"
 
-#include "DesignCase.h"
+#include "CaseCommand.h"
 #include "FileIdentity.h"
-#include "JsonWriter.h"
 #include "PdfModule.h"
 #include "PrintableText.h"
 #include "ReportGenerator.h"
 #include "SafeFileWriter.h"
 #include "ScheduleRunner.h"
 #include "ScheduleSheetsWriter.h"
-#include "SizeCase.h"
 #include "SizeOptions.h"
-#include "SizeOutput.h"
 #include "WritePdfFile.h"
 
 #include <cerrno>
@@ -95,11 +92,12 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
         options.picturePath = o.picturePath;
         options.company = o.company;
     }
-    options.pageSize = o.pageSize;
     if (o.pdfDir) {
         options.pdfDir = *o.pdfDir;
         options.company = o.company;
-        options.pdf = pdf;
+        options.writeSheet = [&o, pdf](const std::string& path, const ReportModel& model) {
+            WritePdfFile(path, pdf->dataSheet(model, o.pageSize));
+        };
     }
     options.reservedNames = ReservedValveFileNames(o);
     std::optional<ScheduleSheetsWriter> document;
@@ -175,61 +173,20 @@ int RunScheduleCommand(const SizeOptions& o, const PdfModule* pdf) {
 }
 
 int RunSingleCase(const SizeOptions& o, const PdfModule* pdf) {
-    DesignCase entries(*o.scheme);
-    for (const EntrySpec& spec : kEntries) {
-        const std::optional<std::string>& text = o.entries[Index(spec.entry)];
-        if (!text)
-            continue;
-        if (auto refused = entries.Apply(spec.entry, *text))
-            return Fail(o.json, "--" + std::string(spec.option) + ": " + *refused, kExitUsage);
-    }
-
-    std::vector<std::string> listing;
-    const CaseOutcome outcome = SizeCase(entries, &listing);
-    if (outcome.kind != CaseOutcome::Kind::Sized)
-        return Fail(o.json, outcome.message, kExitFailed);
-    const SizingRun& run = *outcome.run;
-
-    if (o.reportPath) {
-        if (run.recommended == nullptr)
-            return Fail(o.json, std::string(kNoSuitableValve) + ": no report written", kExitFailed);
-        try {
-            GenerateReport(o.templatePath, *o.reportPath,
-                           BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)));
-        } catch (const ReportError& error) {
-            return Fail(o.json, error.what(), kExitFailed);
-        }
-    }
-
-    if (o.pdfPath) {
-        if (run.recommended == nullptr)
-            return Fail(o.json, std::string(kNoSuitableValve) + ": no data sheet written", kExitFailed);
-        try {
-            WritePdfFile(
-                *o.pdfPath,
-                pdf->dataSheet(BuildReportModel(run, CaseReportSource(entries, run, *o.scheme, o.company)),
-                               o.pageSize));
-        } catch (const ReportError& error) {
-            return Fail(o.json, error.what(), kExitFailed);
-        }
-    }
-
-    const SizeOutput output{run, *o.scheme, listing, o.listing, o.compare};
-    return PrintOutput(o.json, o.json ? FormatJson(output) : FormatText(output));
+    const CaseCommandResult result = RunCaseCommand(o, [&o, pdf](const ReportModel& model) {
+        WritePdfFile(*o.pdfPath, pdf->dataSheet(model, o.pageSize));
+    });
+    if (result.code != 0)
+        return Fail(o.json, result.error, result.code);
+    return PrintOutput(o.json, result.output);
 }
 
 } // namespace
 
 int Fail(bool json, const std::string& message, int code) {
     PrintLine(stderr, kProgramPrefix + message);
-    if (json) {
-        JsonWriter writer;
-        writer.BeginObject();
-        writer.Key("error");
-        writer.String(message);
-        writer.EndObject();
-        PrintLine(stdout, writer.Str());
-    }
+    if (json)
+        PrintLine(stdout, ErrorJson(message));
     return code;
 }
 

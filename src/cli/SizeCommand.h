@@ -1,12 +1,11 @@
 #pragma once
 
+#include "SizeRequest.h"
+
 #include <string>
 
 struct PdfModule;
 struct SizeOptions;
-
-inline constexpr int kExitFailed = 1; // checks failed, arithmetic fault, no model, report not written
-inline constexpr int kExitUsage = 2;  // bad command line, bad number, unreadable schedule, failed output
 
 // Sizes the case or the schedule the options describe and prints the result;
 // the process's exit code. PDFs are drawn by `pdf`, loaded when they are asked for.

@@ -1,8 +1,8 @@
 #include "JsonWriter.h"
 
+#include "FloatChars.h"
 #include "Utf8.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -47,6 +47,16 @@ void JsonWriter::String(std::string_view value) {
     Separate();
     out_ += '"';
     while (!value.empty()) {
+        // Plain ASCII needs no escape and no decoding: copied a run at a time.
+        std::size_t plain = 0;
+        while (plain < value.size() && value[plain] >= 0x20 && value[plain] < 0x7F && value[plain] != '"' &&
+               value[plain] != '\\')
+            ++plain;
+        if (plain > 0) {
+            out_.append(value.substr(0, plain));
+            value.remove_prefix(plain);
+            continue;
+        }
         const Utf8Char c = DecodeUtf8(value);
         if (c.length == 0) {
             // JSON is UTF-8 through and through; a stray byte must not make it unreadable.
@@ -93,7 +103,7 @@ void JsonWriter::Number(double value) {
         if (value == 0)
             value = 0; // "-0" reads as a mistake to people and as an oddity to scripts
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        const auto result = floatchars::ToChars(buffer, buffer + sizeof buffer, value);
         out_.append(buffer, result.ptr);
     }
     needComma_ = true;

@@ -1,7 +1,8 @@
 #include "NumberText.h"
 
+#include "FloatChars.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +25,7 @@ Rounded RoundForDisplay(double magnitude, int decimals) {
     // the toolkit has adopted the user's locale.
     char buffer[40];
     const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 17);
+        floatchars::ToChars(buffer, buffer + sizeof buffer - 1, magnitude, floatchars::Form::Scientific, 17);
     *written.ptr = '\0';
     std::string digits;
     digits.reserve(18);
@@ -224,7 +225,8 @@ std::string Format(double value, int decimals, std::string_view separator) {
 
 std::string Format15(double value, std::string_view separator) {
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto written =
+        floatchars::ToChars(buffer, buffer + sizeof buffer, value, floatchars::Form::General, 15);
     std::string text(buffer, written.ptr);
     const auto point = text.find('.');
     if (point != std::string::npos)

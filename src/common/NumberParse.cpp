@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
-#include <charconv>
+#include "FloatChars.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -171,7 +172,7 @@ std::optional<double> Parse(std::string_view text, std::string_view separator) {
     const long long firstDigitPosition = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
 
     double value = 0.0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto result = floatchars::FromChars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large for a double is not a number; too small reads as zero.
         if (firstDigitPosition + exponent > 0)

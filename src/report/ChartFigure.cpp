@@ -2,11 +2,11 @@
 
 #include "EUnit.h"
 #include "EValue.h"
+#include "FloatChars.h"
 #include "NumberText.h"
 #include "UnitScheme.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -251,7 +251,7 @@ namespace {
 // SVG wants a point whatever the user's locale: to_chars never writes a comma.
 std::string Num(double v) {
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 1);
+    const auto written = floatchars::ToChars(buffer, buffer + sizeof buffer, v, floatchars::Form::Fixed, 1);
     return std::string(buffer, written.ptr);
 }
 
@@ -328,7 +328,10 @@ std::string RenderSvg(const ChartFigure& f) {
                 svg += " transform=\"rotate(" + Num(item.rotate) + " " + Num(item.xy[0]) + " " +
                        Num(item.xy[1]) + ")\"";
             }
-            svg += ">" + Escaped(item.text) + "</text>\n";
+            // Appended piece by piece: GCC 12 misreads `">" + std::string&&` (-Wrestrict).
+            svg += '>';
+            svg += Escaped(item.text);
+            svg += "</text>\n";
             break;
         }
         }

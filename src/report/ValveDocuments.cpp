@@ -4,8 +4,7 @@
 #include "ReportGenerator.h"
 #include "Schedule.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 ReportModel ValveReportModel(const ValveResult& result, const CompanyTexts& company) {
     const auto run = RestoreRun(*result.figures);
@@ -24,11 +23,17 @@ void ValveDocuments::Write(const std::string& tag, ReportModel model) {
             // Once per folder; a report without its picture still reads, so a
             // picture that cannot be copied stops nothing.
             pictureCopied_ = true;
-            std::ifstream source(folders_.picture, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(source)),
-                                    std::istreambuf_iterator<char>());
+            // C streams, not iostreams: the browser's build stays without the
+            // C++ library's locale machinery.
+            std::string bytes;
+            if (std::FILE* source = std::fopen(folders_.picture.c_str(), "rb")) {
+                char buffer[65536];
+                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, source)) > 0;)
+                    bytes.append(buffer, n);
+                std::fclose(source);
+            }
             std::string ignored;
-            if (source.is_open() && !bytes.empty())
+            if (!bytes.empty())
                 ReplaceFile(folders_.reports + "/" + kReportPicture, bytes, ignored);
         }
     }

@@ -4,7 +4,6 @@
 #include "CsvWriter.h"
 #include "EUnit.h"
 #include "JsonWriter.h"
-#include "PdfModule.h"
 #include "ReportGenerator.h"
 #include "ScheduleReader.h"
 #include "SizeOutput.h"
@@ -12,7 +11,6 @@
 #include "ValveChart.h"
 #include "ValveDocuments.h"
 #include "WaterNotes.h"
-#include "WritePdfFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -194,10 +192,8 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         return 2;
     }
 
-    ValveDocuments documents({options.reportDir, options.templatePath, options.picturePath, options.pdfDir,
-                              [&options](const std::string& path, const ReportModel& model) {
-                                  WritePdfFile(path, options.pdf->dataSheet(model, options.pageSize));
-                              }});
+    ValveDocuments documents(
+        {options.reportDir, options.templatePath, options.picturePath, options.pdfDir, options.writeSheet});
     for (const std::string& name : options.reservedNames)
         documents.Reserve(name);
     Output output(out);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ReportModel.h"
-#include "SheetPage.h"
+#include "ValveDocuments.h"
 
 #include <cstdio>
 #include <functional>
@@ -9,7 +9,6 @@
 #include <vector>
 
 class unitscheme;
-struct PdfModule;
 struct ScheduleRecord;
 struct ValveResult;
 
@@ -24,8 +23,7 @@ struct ScheduleOptions {
     CompanyTexts company{};   // the company texts of every report, where a row has none of its own
     bool progress = false;    // show progress on stderr (a terminal)
     std::string pdfDir;       // one data sheet per recommended valve when set
-    SheetPageSize pageSize = SheetPageSize::A4;
-    const PdfModule* pdf = nullptr; // draws them
+    ValveDocuments::SheetWriter writeSheet; // draws them
     // Told of every valve once its files are written.
     std::function<void(const ScheduleRecord& record, const ValveResult& result)> onValve;
     // Names that no report or data sheet may take, without their extension:
