@@ -1,12 +1,16 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
 #include "CsvRecords.h"
+#include "EUnit.h"
+#include "EValue.h"
 #include "MixedSchedule.h"
 #include "Schedule.h"
 #include "ScheduleRunner.h"
+#include "ScheduleSheetsWriter.h"
 #include "SizingEngine.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
+#include "ValveDocuments.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -105,6 +109,7 @@ private slots:
     void lookalikeColumns_data();
     void lookalikeColumns();
     void ownColumnsPassThrough();
+    void pdfPagesReadBackWhatWasGathered();
     void malformedRows_data();
     void malformedRows();
     void reportsPerValve();
@@ -311,6 +316,85 @@ void TestSchedule::ownColumnsPassThrough() {
     QCOMPARE(first, (QJsonArray{QJsonObject{{"name", "remarks"}, {"value", "bolt; cover"}},
                                 QJsonObject{{"name", "order no"}, {"value", "4711"}}}));
     QVERIFY(!Run("tag,flow\nA,100\n", options).out.contains(QStringLiteral("other_columns")));
+}
+
+namespace {
+
+// What a schedule's document was handed, page by page in the order drawn.
+struct DrawnDocument {
+    std::size_t valves = 0;
+    std::size_t failed = 0;
+    std::vector<ScheduleSummaryLine> lines;
+    std::vector<ReportModel> sheets;
+};
+DrawnDocument drawnDocument;
+
+void RecordScheduleDocument(const ScheduleSheets& document, SheetPageSize, const PdfSink&) {
+    drawnDocument = {document.valves, document.failed, {}, {}};
+    for (std::size_t i = 0; i < document.valves; ++i)
+        drawnDocument.lines.push_back(document.line(i));
+    for (std::size_t i = 0; i < document.sheets; ++i)
+        drawnDocument.sheets.push_back(document.sheet(i));
+}
+
+QStringList Texts(const ReportModel& model) {
+    QStringList texts{QString::fromStdString(model.tag), QString::fromStdString(model.recommended),
+                      QString::fromStdString(model.requiredFlow), QString::fromStdString(model.hot.temp)};
+    for (const ReportCase& c : model.cases)
+        texts << QString::fromStdString(c.angle) << QString::fromStdString(c.flow);
+    for (const std::string& text : model.company)
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+} // namespace
+
+// The summary lines and the figures of each sheet wait in temporary files
+// while the schedule is read: the pages get each back as it was gathered.
+void TestSchedule::pdfPagesReadBackWhatWasGathered() {
+    CompanyTexts company{};
+    company[static_cast<std::size_t>(Company::Engineer)] = "Bob";
+    ScheduleSheetsWriter writer(company);
+    std::vector<ScheduleSummaryLine> lines;
+    std::vector<ReportModel> sheets;
+    ScheduleOptions options;
+    options.onValve = [&](const ScheduleRecord& record, const ValveResult& result) {
+        writer.Add(record, result);
+        const bool sheet = result.error.empty() && result.ModelFound();
+        lines.push_back({record.row.tag, result.error.empty() ? result.Recommended() : "",
+                         sheet ? FigureText(result.figures->angle, dim::Angle, *result.scheme) : "",
+                         sheet ? FigureText(result.figures->actualFlow, dim::Flow, *result.scheme) : "",
+                         result.error});
+        if (sheet) {
+            sheets.push_back(ValveReportModel(result, RowCompany(record.row, company)));
+            sheets.back().tag = record.row.tag;
+        }
+    };
+    QCOMPARE(Run(kMixedSchedule, options).code, 1);
+
+    const PdfModule recording{kPdfModuleAbiVersion, sizeof(PdfModule), nullptr, nullptr,
+                              RecordScheduleDocument};
+    QTemporaryDir dir;
+    writer.Write(QFile::encodeName(dir.filePath(QStringLiteral("all.pdf"))).toStdString(), SheetPageSize::A4,
+                 recording);
+    QCOMPARE(drawnDocument.valves, std::size_t(11));
+    QCOMPARE(drawnDocument.failed, std::size_t(5));
+    QCOMPARE(drawnDocument.lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ScheduleSummaryLine& a = drawnDocument.lines[i];
+        const ScheduleSummaryLine& b = lines[i];
+        QCOMPARE(
+            (QStringList{a.tag.c_str(), a.model.c_str(), a.angle.c_str(), a.flow.c_str(), a.error.c_str()}),
+            (QStringList{b.tag.c_str(), b.model.c_str(), b.angle.c_str(), b.flow.c_str(), b.error.c_str()}));
+    }
+    QCOMPARE(drawnDocument.sheets.size(), sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        QCOMPARE(Texts(drawnDocument.sheets[i]), Texts(sheets[i]));
+    // A row's own company text, the general one elsewhere.
+    QCOMPARE(drawnDocument.sheets[1].company[static_cast<std::size_t>(Company::Engineer)],
+             std::string("Ann"));
+    QCOMPARE(drawnDocument.sheets[0].company[static_cast<std::size_t>(Company::Engineer)],
+             std::string("Bob"));
 }
 
 void TestSchedule::malformedRows_data() {
