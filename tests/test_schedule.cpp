@@ -4,6 +4,7 @@
 #include "EUnit.h"
 #include "EValue.h"
 #include "MixedSchedule.h"
+#include "ReportGenerator.h"
 #include "Schedule.h"
 #include "ScheduleRunner.h"
 #include "ScheduleSheetsWriter.h"
@@ -395,6 +396,23 @@ void TestSchedule::pdfPagesReadBackWhatWasGathered() {
              std::string("Ann"));
     QCOMPARE(drawnDocument.sheets[0].company[static_cast<std::size_t>(Company::Engineer)],
              std::string("Bob"));
+
+    // Without a folder for the temporary files, no document, and an earlier one stays.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("missing"))));
+    ScheduleSheetsWriter stranded(company);
+    qputenv("TMPDIR", tmpdir);
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    WriteBytes(earlier, "earlier");
+    try {
+        stranded.Write(QFile::encodeName(earlier).toStdString(), SheetPageSize::A4, recording);
+        QFAIL("written without its temporary files");
+    } catch (const ReportError& error) {
+        QVERIFY2(QString::fromUtf8(error.what())
+                     .endsWith(QStringLiteral("cannot create a temporary file: No such file or directory")),
+                 error.what());
+    }
+    QCOMPARE(ReadBytes(earlier), QByteArray("earlier"));
 }
 
 void TestSchedule::malformedRows_data() {

@@ -2,9 +2,33 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
-Spool::Spool() : file_(std::tmpfile()) {
+namespace {
+
+// In $TMPDIR where it is set, as other programs put their temporary files;
+// unlinked at once, so that nothing is left behind whatever ends the run.
+std::FILE* TemporaryFile() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = (folder != nullptr && *folder != '\0' ? folder : "/tmp");
+    name += "/tervex-size-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return nullptr;
+    ::unlink(name.c_str());
+    std::FILE* file = ::fdopen(fd, "w+b");
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
+
+} // namespace
+
+Spool::Spool() {
+    errno = 0;
+    file_ = TemporaryFile();
     if (file_ == nullptr)
         Fail("cannot create a temporary file");
 }
@@ -14,9 +38,9 @@ Spool::~Spool() {
         std::fclose(file_);
 }
 
-void Spool::Fail(const char* fallback) {
+void Spool::Fail(const char* what) {
     if (error_.empty())
-        error_ = errno != 0 ? std::strerror(errno) : fallback;
+        error_ = errno != 0 ? std::string(what) + ": " + std::strerror(errno) : what;
 }
 
 void Spool::PutBytes(const void* data, std::size_t size) {

@@ -32,14 +32,15 @@ public:
         GetBytes(&value, sizeof value);
         return value;
     }
-    // Why the spool failed: the system's reason; empty while it has not.
+    // Why the spool failed ("a write to a temporary file failed: No space
+    // left on device"); empty while it has not.
     const std::string& Error() const { return error_; }
 
 private:
     void PutBytes(const void* data, std::size_t size);
     void GetBytes(void* data, std::size_t size);
-    void Fail(const char* fallback);
+    void Fail(const char* what);
 
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
     std::string error_;
 };
