@@ -111,21 +111,26 @@ std::vector<Slot> SlotsOf(const ScheduleColumns& columns) {
     return slots;
 }
 
-// The cell of `row` in the column `slot`, numbers with the decimal separator `to`.
-std::string CellText(const ScheduleRow& row, const Slot& slot, std::string_view to) {
+// The cell of `row` in the column `slot`, numbers with the decimal separator
+// `to`; `converted` holds a number that needed another separator.
+std::string_view CellText(const ScheduleRow& row, const Slot& slot, char to, std::string& converted) {
     switch (slot.kind) {
     case Slot::Kind::Tag:
         return row.tag;
     case Slot::Kind::Units:
         return row.units;
     case Slot::Kind::Entry:
-        return WithDecimal(row.entries[slot.index], std::string_view(&row.decimal, 1), to);
+        if (row.decimal == to)
+            return row.entries[slot.index];
+        converted =
+            WithDecimal(row.entries[slot.index], std::string_view(&row.decimal, 1), std::string_view(&to, 1));
+        return converted;
     case Slot::Kind::Company:
         return row.company[slot.index];
     case Slot::Kind::Other:
         break;
     }
-    return slot.index < row.others.size() ? row.others[slot.index] : std::string();
+    return slot.index < row.others.size() ? std::string_view(row.others[slot.index]) : std::string_view();
 }
 
 void AddColumn(ScheduleColumns& columns, int& slot, std::string_view name) {
@@ -164,8 +169,9 @@ ScheduleForm WrittenForm(const ScheduleFile& file) {
     // file of one column keeps such a valve by a second column.
     if (columns.width == 1) {
         const Slot slot = SlotsOf(columns).front();
-        const bool blank = std::any_of(file.rows.begin(), file.rows.end(), [&slot](const ScheduleRow& row) {
-            return row.extra.empty() && IsBlankCell(CellText(row, slot, "."));
+        std::string converted;
+        const bool blank = std::any_of(file.rows.begin(), file.rows.end(), [&](const ScheduleRow& row) {
+            return row.extra.empty() && IsBlankCell(CellText(row, slot, row.decimal, converted));
         });
         if (blank && columns.tag < 0)
             AddColumn(columns, columns.tag, "tag");
@@ -179,7 +185,6 @@ std::string ScheduleFileText(const ScheduleFile& file) {
     const ScheduleForm form = WrittenForm(file);
     const std::vector<Slot> slots = SlotsOf(form.columns);
     const char decimal = form.Decimal();
-    const std::string_view to(&decimal, 1);
     const auto end = [&form](bool last) {
         return last && !form.lastLineEnded ? std::string_view() : std::string_view(form.lineEnd);
     };
@@ -199,11 +204,12 @@ std::string ScheduleFileText(const ScheduleFile& file) {
         header = csv.EndRecord(end(file.rows.empty()));
     }
     text += header;
+    std::string converted;
     for (std::size_t r = 0; r < file.rows.size(); ++r) {
         const ScheduleRow& row = file.rows[r];
         csv.Clear();
         for (const Slot& slot : slots)
-            csv.Field(CellText(row, slot, to));
+            csv.Field(CellText(row, slot, decimal, converted));
         for (const std::string& cell : row.extra)
             csv.Field(cell);
         text += csv.EndRecord(end(r + 1 == file.rows.size()));
