@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 namespace {
 
 struct Sized {
@@ -152,6 +154,7 @@ void TestPdf::scheduleDocument() {
     const Sized tx20 = SizeAndModel("metric", {});
     const Sized tx100 = SizeAndModel("metric", {{Entry::OutFlow, "4000"}});
     ScheduleSheets document;
+    std::vector<ScheduleSummaryLine> given;
     for (int i = 0; i < lines; ++i) {
         ScheduleSummaryLine line{"TAG-" + std::to_string(i + 1), "Brenlow Tervex TX20", "160.00 °",
                                  "134.00 lpm", ""};
@@ -159,14 +162,22 @@ void TestPdf::scheduleDocument() {
             line = {"TAG-2", "", "", "", "units: no such scheme"};
             ++document.failed;
         }
-        document.lines.push_back(line);
+        given.push_back(line);
     }
-    for (int i = 0; i < sheets; ++i)
-        document.sheetTags.push_back("SHEET-" + std::to_string(i + 1));
+    document.valves = given.size();
+    document.sheets = static_cast<std::size_t>(sheets);
+    // Each asked for once, in order, as its page is drawn.
+    std::vector<std::size_t> listed;
+    document.line = [&](std::size_t i) {
+        listed.push_back(i);
+        return given[i];
+    };
     std::vector<std::size_t> drawn;
     document.sheet = [&](std::size_t i) {
         drawn.push_back(i);
-        return i % 2 == 0 ? tx20.model : tx100.model;
+        ReportModel model = i % 2 == 0 ? tx20.model : tx100.model;
+        model.tag = "SHEET-" + std::to_string(i + 1);
+        return model;
     };
 
     QTemporaryDir dir;
@@ -174,7 +185,12 @@ void TestPdf::scheduleDocument() {
     WritePdfFile(QFile::encodeName(path).toStdString(),
                  [&](const PdfSink& sink) { LinkedPdfModule().scheduleDocument(document, size, sink); });
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QString::number(summaryPages + sheets));
-    QCOMPARE(drawn.size(), static_cast<std::size_t>(sheets));
+    std::vector<std::size_t> inOrder(static_cast<std::size_t>(sheets));
+    std::iota(inOrder.begin(), inOrder.end(), std::size_t(0));
+    QCOMPARE(drawn, inOrder);
+    inOrder.resize(static_cast<std::size_t>(lines));
+    std::iota(inOrder.begin(), inOrder.end(), std::size_t(0));
+    QCOMPARE(listed, inOrder);
     QCOMPARE(PdfImageCount(path), std::optional<int>(0));
 
     // Every valve once on the summary, in order; the error stands in its row.

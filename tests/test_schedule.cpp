@@ -1,10 +1,17 @@
 // Valve schedules: the CSV in, one result row per valve out, bad rows never
 // stopping the rest.
 #include "CsvRecords.h"
+#include "EUnit.h"
+#include "EValue.h"
+#include "MixedSchedule.h"
+#include "ReportGenerator.h"
+#include "Schedule.h"
 #include "ScheduleRunner.h"
+#include "ScheduleSheetsWriter.h"
 #include "SizingEngine.h"
 #include "TestSupport.h"
 #include "UnitScheme.h"
+#include "ValveDocuments.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -100,6 +107,10 @@ private slots:
     void jsonSchedule();
     void fileErrors_data();
     void fileErrors();
+    void lookalikeColumns_data();
+    void lookalikeColumns();
+    void ownColumnsPassThrough();
+    void pdfPagesReadBackWhatWasGathered();
     void malformedRows_data();
     void malformedRows();
     void reportsPerValve();
@@ -193,12 +204,16 @@ void TestSchedule::fileErrors_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
     QTest::newRow("empty file") << QByteArray() << "the schedule is empty: it needs a header row";
-    QTest::newRow("unknown column")
-        << QByteArray("tag,cold-presure\nA,4\n")
-        << "line 1: unknown column \"cold-presure\" (known: tag, units, cold-pressure, cold-temp, "
-           "cold-drop, hot-pressure, hot-temp, hot-drop, flow, outlet-min, outlet-normal, "
-           "outlet-max, application, engineer, company-name, address1, address2, contact, phone, email, "
-           "date)";
+    const QString known = "(known: tag, units, cold-pressure, cold-temp, cold-drop, hot-pressure, hot-temp, "
+                          "hot-drop, flow, outlet-min, outlet-normal, outlet-max, application, engineer, "
+                          "company-name, address1, address2, contact, phone, email, date)";
+    QTest::newRow("misspelt column") << QByteArray("tag,cold-presure\nA,4\n")
+                                     << "line 1: column \"cold-presure\" is most likely meant to be "
+                                        "\"cold-pressure\": name it \"cold-pressure\", or give it a name "
+                                        "unlike any known column to keep it as a column of its own " +
+                                            known;
+    QTest::newRow("no column of a schedule")
+        << QByteArray("colour,size\nred,2\n") << "line 1: no column is one of a schedule " + known;
     QTest::newRow("repeated column") << QByteArray("flow,flow\n1,2\n")
                                      << "line 1: column \"flow\" appears twice";
 }
@@ -210,6 +225,194 @@ void TestSchedule::fileErrors() {
     QCOMPARE(r.code, 2);
     QCOMPARE(r.fileError, error);
     QVERIFY(r.out.isEmpty());
+}
+
+// A column that is no known one is the user's own, unless it is so like a
+// column that sizes that it was most likely meant to be that one: passed
+// through, it would leave the entry at its default without a word.
+void TestSchedule::lookalikeColumns_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("meant"); // empty: kept as a column of the user's own
+    QTest::newRow("case and blanks") << "Cold pressure"
+                                     << "cold-pressure";
+    QTest::newRow("a letter missing") << "cold_presure"
+                                      << "cold-pressure";
+    QTest::newRow("two letters swapped") << "hot-tmep"
+                                         << "hot-temp";
+    QTest::newRow("a unit after it") << "Flow [l/min]"
+                                     << "flow";
+    QTest::newRow("plural") << "flows"
+                            << "flow";
+    QTest::newRow("a word after it") << "Tag No."
+                                     << "tag";
+    QTest::newRow("singular") << "unit"
+                              << "units";
+    QTest::newRow("a company column's case") << "Email"
+                                             << "email";
+    QTest::newRow("remarks") << "remarks"
+                             << "";
+    QTest::newRow("order number") << "order no"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("a letter off a short name") << "rate"
+                                               << "";
+    QTest::newRow("a word that starts like one") << "flowsheet"
+                                                 << "";
+    QTest::newRow("a letter off a company column") << "contract"
+                                                   << "";
+}
+
+void TestSchedule::lookalikeColumns() {
+    QFETCH(QString, heading);
+    QFETCH(QString, meant);
+    std::string error;
+    const auto columns = ReadScheduleHeader({"tag", heading.toStdString()}, error);
+    if (meant.isEmpty()) {
+        QVERIFY2(columns, error.c_str());
+        QCOMPARE(columns->others, std::vector<int>{1});
+    } else {
+        QVERIFY(!columns);
+        QVERIFY2(QString::fromStdString(error).contains("meant to be \"" + meant + "\""), error.c_str());
+    }
+}
+
+// The user's columns go through to the results as they are, after the tag
+// and the units, and change no result.
+void TestSchedule::ownColumnsPassThrough() {
+    const Outcome own = Run(kOwnColumnsSchedule);
+    const Outcome plain = Run("\xEF\xBB\xBF"
+                              "flow;tag;units;cold-pressure;engineer\r\n"
+                              "2,5E2;V-1;;3,25;Ann\r\n"
+                              "133;V-2;metric;;\r\n"
+                              "26,42;V-3;U.S.;58;\r\n"
+                              "abc;V-4;;;\r\n");
+    QCOMPARE(own.code, 1);
+    QCOMPARE(own.code, plain.code);
+    QVERIFY(own.bytes.startsWith("tag,units,remarks,order no,recommended,actual_flow,"));
+    QList<QStringList> rows = Records(own.out);
+    const QList<QStringList> plainRows = Records(plain.out);
+    QCOMPARE(rows.size(), 5);
+    const QList<QStringList> user{{"remarks", "order no"},
+                                  {"bolt; cover", "4711"},
+                                  {"", ""},
+                                  {"Lötzinn, 2 Stück", "4712"},
+                                  {"line one\r\nline two", ""}};
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QCOMPARE(rows[r].mid(2, 2), user[r]);
+        rows[r].remove(2, 2);
+        QCOMPARE(rows[r], plainRows[r]);
+    }
+    QVERIFY(rows[1][2].startsWith(QStringLiteral("Brenlow Tervex")));
+    QCOMPARE(rows[4].last(), QStringLiteral("line 5: flow: \"abc\" is not a number"));
+
+    // A record short of the user's columns gives them empty.
+    QVERIFY(Run("tag,flow,remarks\nA,100\n").bytes.contains("\nA,metric,,,"));
+
+    ScheduleOptions options;
+    options.json = true;
+    const QJsonArray json = QJsonDocument::fromJson(Run(kOwnColumnsSchedule, options).out.toUtf8()).array();
+    QCOMPARE(json.size(), 4);
+    const QJsonArray first = json[0].toObject()[QStringLiteral("other_columns")].toArray();
+    QCOMPARE(first, (QJsonArray{QJsonObject{{"name", "remarks"}, {"value", "bolt; cover"}},
+                                QJsonObject{{"name", "order no"}, {"value", "4711"}}}));
+    QVERIFY(!Run("tag,flow\nA,100\n", options).out.contains(QStringLiteral("other_columns")));
+}
+
+namespace {
+
+// What a schedule's document was handed, page by page in the order drawn.
+struct DrawnDocument {
+    std::size_t valves = 0;
+    std::size_t failed = 0;
+    std::vector<ScheduleSummaryLine> lines;
+    std::vector<ReportModel> sheets;
+};
+DrawnDocument drawnDocument;
+
+void RecordScheduleDocument(const ScheduleSheets& document, SheetPageSize, const PdfSink&) {
+    drawnDocument = {document.valves, document.failed, {}, {}};
+    for (std::size_t i = 0; i < document.valves; ++i)
+        drawnDocument.lines.push_back(document.line(i));
+    for (std::size_t i = 0; i < document.sheets; ++i)
+        drawnDocument.sheets.push_back(document.sheet(i));
+}
+
+QStringList Texts(const ReportModel& model) {
+    QStringList texts{QString::fromStdString(model.tag), QString::fromStdString(model.recommended),
+                      QString::fromStdString(model.requiredFlow), QString::fromStdString(model.hot.temp)};
+    for (const ReportCase& c : model.cases)
+        texts << QString::fromStdString(c.angle) << QString::fromStdString(c.flow);
+    for (const std::string& text : model.company)
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+} // namespace
+
+// The summary lines and the figures of each sheet wait in temporary files
+// while the schedule is read: the pages get each back as it was gathered.
+void TestSchedule::pdfPagesReadBackWhatWasGathered() {
+    CompanyTexts company{};
+    company[static_cast<std::size_t>(Company::Engineer)] = "Bob";
+    ScheduleSheetsWriter writer(company);
+    std::vector<ScheduleSummaryLine> lines;
+    std::vector<ReportModel> sheets;
+    ScheduleOptions options;
+    options.onValve = [&](const ScheduleRecord& record, const ValveResult& result) {
+        writer.Add(record, result);
+        const bool sheet = result.error.empty() && result.ModelFound();
+        lines.push_back({record.row.tag, result.error.empty() ? result.Recommended() : "",
+                         sheet ? FigureText(result.figures->angle, dim::Angle, *result.scheme) : "",
+                         sheet ? FigureText(result.figures->actualFlow, dim::Flow, *result.scheme) : "",
+                         result.error});
+        if (sheet) {
+            sheets.push_back(ValveReportModel(result, RowCompany(record.row, company)));
+            sheets.back().tag = record.row.tag;
+        }
+    };
+    QCOMPARE(Run(kMixedSchedule, options).code, 1);
+
+    const PdfModule recording{kPdfModuleAbiVersion, sizeof(PdfModule), nullptr, nullptr,
+                              RecordScheduleDocument};
+    QTemporaryDir dir;
+    writer.Write(QFile::encodeName(dir.filePath(QStringLiteral("all.pdf"))).toStdString(), SheetPageSize::A4,
+                 recording);
+    QCOMPARE(drawnDocument.valves, std::size_t(11));
+    QCOMPARE(drawnDocument.failed, std::size_t(5));
+    QCOMPARE(drawnDocument.lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ScheduleSummaryLine& a = drawnDocument.lines[i];
+        const ScheduleSummaryLine& b = lines[i];
+        QCOMPARE(
+            (QStringList{a.tag.c_str(), a.model.c_str(), a.angle.c_str(), a.flow.c_str(), a.error.c_str()}),
+            (QStringList{b.tag.c_str(), b.model.c_str(), b.angle.c_str(), b.flow.c_str(), b.error.c_str()}));
+    }
+    QCOMPARE(drawnDocument.sheets.size(), sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        QCOMPARE(Texts(drawnDocument.sheets[i]), Texts(sheets[i]));
+    // A row's own company text, the general one elsewhere.
+    QCOMPARE(drawnDocument.sheets[1].company[static_cast<std::size_t>(Company::Engineer)],
+             std::string("Ann"));
+    QCOMPARE(drawnDocument.sheets[0].company[static_cast<std::size_t>(Company::Engineer)],
+             std::string("Bob"));
+
+    // Without a folder for the temporary files, no document, and an earlier one stays.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("missing"))));
+    ScheduleSheetsWriter stranded(company);
+    qputenv("TMPDIR", tmpdir);
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    WriteBytes(earlier, "earlier");
+    try {
+        stranded.Write(QFile::encodeName(earlier).toStdString(), SheetPageSize::A4, recording);
+        QFAIL("written without its temporary files");
+    } catch (const ReportError& error) {
+        QVERIFY2(QString::fromUtf8(error.what())
+                     .endsWith(QStringLiteral("cannot create a temporary file: No such file or directory")),
+                 error.what());
+    }
+    QCOMPARE(ReadBytes(earlier), QByteArray("earlier"));
 }
 
 void TestSchedule::malformedRows_data() {

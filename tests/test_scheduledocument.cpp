@@ -1,6 +1,7 @@
 // The schedule document without a window: edits, their undo steps, the
 // modified state, opening and saving.
 #include "Exact.h"
+#include "MixedSchedule.h"
 #include "ScheduleDocument.h"
 #include "TestSupport.h"
 
@@ -32,6 +33,8 @@ private slots:
     void openFailureChangesNothing();
     void openingShowsProgressAndCancels();
     void saveWritesWhatIsShown();
+    void saveKeepsTheFileAsItWas_data();
+    void saveKeepsTheFileAsItWas();
     void unitsSwitchKeepsTheDuty();
     void editingAnUnreadableRowKeepsItMarked();
     void saveNeverChangesWhatACellMeans();
@@ -139,8 +142,8 @@ void TestScheduleDocument::openFailureChangesNothing() {
     QVERIFY(doc_->Type(0, kFlow, QStringLiteral("120")));
     const std::optional<QString> missing = doc_->Open(dir_.filePath(QStringLiteral("missing.csv")));
     QVERIFY(missing && missing->startsWith(QStringLiteral("Cannot open the schedule ")));
-    const std::optional<QString> bad = doc_->Open(Write(QStringLiteral("bad.csv"), "tag,colour\nV-1,red\n"));
-    QVERIFY(bad && bad->contains(QStringLiteral("unknown column \"colour\"")));
+    const std::optional<QString> bad = doc_->Open(Write(QStringLiteral("bad.csv"), "tag,Flow\nV-1,100\n"));
+    QVERIFY(bad && bad->contains(QStringLiteral("column \"Flow\" is most likely meant to be \"flow\"")));
     QCOMPARE(doc_->Path(), path);
     QCOMPARE(doc_->Count(), 3);
     QCOMPARE(doc_->CellText(0, kFlow), std::string("120"));
@@ -205,14 +208,15 @@ void TestScheduleDocument::editingAnUnreadableRowKeepsItMarked() {
 }
 
 void TestScheduleDocument::saveWritesWhatIsShown() {
-    // A file of ';' and decimal commas is saved with commas and points, and
-    // the document then holds what the file holds.
+    // A record not closed is saved closed, and the document then holds what
+    // the file holds.
     QVERIFY(!doc_->Open(Write(QStringLiteral("comma.csv"), "tag;flow;cold-pressure\nA;1,5;3,25\nB;\"2,5\n")));
     QCOMPARE(doc_->At(1).broken.empty(), false);
     const QString saved = dir_.filePath(QStringLiteral("saved.csv"));
     QVERIFY(!doc_->Save(saved));
     QCOMPARE(doc_->Path(), saved);
-    QCOMPARE(doc_->CellText(0, kFlow), std::string("1.5"));
+    // The record ran to the end of the file: it still ends there.
+    QCOMPARE(ReadBytes(saved), QByteArray("tag;flow;cold-pressure\nA;1,5;3,25\nB;\"2,5\n\";"));
     QVERIFY(doc_->At(1).broken.empty());
 
     Doc reopened;
@@ -229,26 +233,78 @@ void TestScheduleDocument::saveWritesWhatIsShown() {
     QCOMPARE(doc_->Path(), saved);
 }
 
+void TestScheduleDocument::saveKeepsTheFileAsItWas_data() {
+    QTest::addColumn<QString>("regional");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("regional point") << "."
+                                    << "120.5";
+    QTest::newRow("regional comma") << ","
+                                    << "120,5";
+}
+
+// A spreadsheet's schedule saved untouched is the file it was, byte for
+// byte; an edited number is written with the file's decimal separator, and
+// the columns of the user's own stay where they were.
+void TestScheduleDocument::saveKeepsTheFileAsItWas() {
+    QFETCH(QString, regional);
+    QFETCH(QString, typed);
+    const SeparatorScope scope(regional);
+    QVERIFY(!doc_->Open(Write(QStringLiteral("spreadsheet.csv"), kOwnColumnsSchedule)));
+    const QString copy = dir_.filePath(QStringLiteral("copy.csv"));
+    QVERIFY(!doc_->Save(copy));
+    QCOMPARE(ReadBytes(copy), kOwnColumnsSchedule);
+
+    QVERIFY(doc_->Type(0, kFlow, typed));
+    QVERIFY(!doc_->Save(copy));
+    QCOMPARE(ReadBytes(copy), QByteArray(kOwnColumnsSchedule).replace(";2,5E2;", ";120,5;"));
+    QCOMPARE(doc_->CellText(0, kFlow), std::string("120,5"));
+    Doc reopened;
+    QVERIFY(!reopened.Open(copy));
+    QCOMPARE(reopened.At(0).cells.others, (std::vector<std::string>{"bolt; cover", "4711"}));
+    QCOMPARE(Exact(reopened.At(0).result.ActualFlow()), Exact(doc_->At(0).result.ActualFlow()));
+
+    // A new schedule is written with commas and points.
+    doc_->New();
+    ScheduleRow added;
+    added.tag = "V-1";
+    doc_->Insert(0, {{added, {}}}, QStringLiteral("add"));
+    QVERIFY(doc_->Type(0, kFlow, typed));
+    QVERIFY(!doc_->Save(copy));
+    QVERIFY2(ReadBytes(copy).endsWith("\nV-1,,,,,,,,120.5,,,\n"), ReadBytes(copy).constData());
+}
+
 void TestScheduleDocument::saveNeverChangesWhatACellMeans() {
     // In a file of decimal commas "1.500" is no number, and both programs
-    // refuse it; written with decimal points it would read as 1.5.
+    // refuse it; kept as it is, it stays so.
     const QByteArray original = "tag;flow;cold-pressure\nA;1.500;3,25\nB;100;4\n";
     const QString path = Write(QStringLiteral("comma.csv"), original);
     QVERIFY(!doc_->Open(path));
     QVERIFY(!doc_->At(0).result.error.empty());
     QVERIFY(doc_->Type(1, kFlow, QStringLiteral("120")));
+    QVERIFY(!doc_->Save(path));
+    const QByteArray saved = "tag;flow;cold-pressure\nA;1.500;3,25\nB;120;4\n";
+    QCOMPARE(ReadBytes(path), saved);
+
+    // A valve of decimal points among them, with a text that is no number
+    // there but would read as 1.5 in this file, is not written.
+    ScheduleDocument::RowState pasted{{}, {}};
+    pasted.cells.tag = std::string(1, 'C');
+    pasted.cells.entries[Index(Entry::OutFlow)] = std::string("1,500");
+    doc_->Insert(2, {pasted}, QStringLiteral("paste"));
+    QVERIFY(!doc_->At(2).result.error.empty());
     const std::optional<QString> refused = doc_->Save(path);
     QVERIFY(refused);
-    QVERIFY2(refused->contains(QStringLiteral("the flow of A, \"1.500\", is no number in this file")),
+    QVERIFY2(refused->contains(QStringLiteral(
+                 "the flow of C, \"1,500\", would not read the same in this file of decimal commas")),
              qPrintable(*refused));
-    QCOMPARE(ReadBytes(path), original);
+    QCOMPARE(ReadBytes(path), saved);
     QVERIFY(doc_->IsModified());
 
-    QVERIFY(doc_->Type(0, kFlow, QStringLiteral("1500")));
+    QVERIFY(doc_->Type(2, kFlow, QStringLiteral("1500")));
     QVERIFY(!doc_->Save(path));
     Doc reopened;
     QVERIFY(!reopened.Open(path));
-    QCOMPARE(Exact(reopened.At(0).result.ActualFlow()), Exact(doc_->At(0).result.ActualFlow()));
+    QCOMPARE(Exact(reopened.At(2).result.ActualFlow()), Exact(doc_->At(2).result.ActualFlow()));
 }
 
 void TestScheduleDocument::saveKeepsCellsPastTheHeader() {
@@ -261,14 +317,13 @@ void TestScheduleDocument::saveKeepsCellsPastTheHeader() {
     QVERIFY(doc_->Type(1, kFlow, QStringLiteral("130")));
     QVERIFY(!doc_->Save(path));
     QVERIFY2(ReadBytes(path).contains(",Smith,\" John\"\n"), ReadBytes(path).constData());
-    // As the saved file reads: all the columns saving writes, and the extra cell.
-    QCOMPARE(doc_->At(0).broken, std::string("the row has 14 fields, the header 13"));
+    // As the saved file reads: the file's columns, and the extra cell.
+    QCOMPARE(doc_->At(0).broken, std::string("the row has 4 fields, the header 3"));
     QCOMPARE(doc_->At(0).result.error, doc_->At(0).broken);
 
     Doc reopened;
     QVERIFY(!reopened.Open(path));
-    QVERIFY(
-        QString::fromStdString(reopened.At(0).broken).startsWith(QStringLiteral("the row has 14 fields")));
+    QVERIFY(QString::fromStdString(reopened.At(0).broken).startsWith(QStringLiteral("the row has 4 fields")));
     QCOMPARE(reopened.At(0).cells.extra, std::vector<std::string>{" John"});
     QCOMPARE(reopened.CellText(1, kFlow), std::string("130"));
 }

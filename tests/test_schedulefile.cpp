@@ -96,43 +96,74 @@ void TestScheduleFile::roundTrip_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::newRow("mixed") << kMixedSchedule;
     QTest::newRow("semicolons, decimal commas, byte-order mark") << Semicolons(kMixedSchedule);
+    QTest::newRow("CR LF, columns of the user's own, in the user's order") << kOwnColumnsSchedule;
     QTest::newRow("quoting") << QByteArray("tag,engineer,flow,date\n"
                                            "\"V-1, east\",\"Ann \"\"the valve\"\" Lee\",100,\n"
                                            "\"two\nlines\",\" blanks \",,\"1,5\"\n");
     QTest::newRow("company columns, some empty")
         << QByteArray("units,phone,application,flow,email\nmetric,,Loop 2,100,\nU.S.,555,,,a@b.c\n");
-    QTest::newRow("columns in any order, some missing") << QByteArray("outlet-max,tag\n70,A\n,B\n");
+    QTest::newRow("columns in any order, some missing, no tag") << QByteArray("outlet-max,flow\n70,\n,120\n");
+    QTest::newRow("one column") << QByteArray("tag\nA\nB\n");
+    QTest::newRow("last line without an end, CR line ends") << QByteArray("tag,flow\rA,100\rB,");
+    QTest::newRow("headings holding the other separator") << QByteArray("tag,\"a;b;c\"\nA,x;y\n");
+    QTest::newRow("empty and repeated headings of the user's")
+        << QByteArray("tag;flow;note;;note;\nA;1,5;x;;y;\n");
 }
 
-// What is saved reads back as the same valves, and saving again changes nothing.
+// Saved untouched, a schedule is the file it was read from, byte for byte;
+// and it reads back as the same valves.
 void TestScheduleFile::roundTrip() {
     QFETCH(QByteArray, csv);
     const ScheduleFile first = Read(csv);
     const std::string saved = ScheduleFileText(first);
+    QCOMPARE(QByteArray::fromStdString(saved), csv);
     const ScheduleFile second = Read(QByteArray::fromStdString(saved));
     QCOMPARE(second.rows.size(), first.rows.size());
     for (std::size_t i = 0; i < first.rows.size(); ++i) {
         QCOMPARE(Cells(second.rows[i]), Cells(first.rows[i]));
-        QCOMPARE(second.rows[i].decimal, '.');
+        QCOMPARE(second.rows[i].others, first.rows[i].others);
         const ValveResult before = SizeScheduleRow(first.rows[i], MetricScheme());
         const ValveResult after = SizeScheduleRow(second.rows[i], MetricScheme());
         QCOMPARE(Listed(after), Listed(before));
         QCOMPARE(Exact(after.ActualFlow()), Exact(before.ActualFlow()));
     }
-    QCOMPARE(second.companyColumns, first.companyColumns);
-    QCOMPARE(ScheduleFileText(second), saved);
 }
 
+// Edited, a schedule keeps its form: numbers in its own decimal separator,
+// its columns where they were, and a known column a valve now uses after them.
 void TestScheduleFile::savedText() {
-    const ScheduleFile file = Read("\xEF\xBB\xBF"
-                                   "flow;tag;email;outlet-min\r\n"
-                                   "2,5E2;\"V-1; east\";;35,5\r\n"
-                                   "abc;V-2;;\r\n");
+    ScheduleFile file = Read("\xEF\xBB\xBF"
+                             "flow;remarks;outlet-min\r\n"
+                             "2,5E2;\"a; b\";35,5\r\n"
+                             "abc;;\r\n");
+    file.rows[0].entries[Index(Entry::OutTempMax)] = "70,5";
+    file.rows[1].company[static_cast<std::size_t>(Company::Email)] = "a@b.c";
+    ScheduleRow added; // as the sizing page hands it over: decimal points
+    added.tag = "row 3";
+    added.entries[Index(Entry::OutFlow)] = "120.5";
+    file.rows.push_back(added);
     QCOMPARE(QByteArray::fromStdString(ScheduleFileText(file)),
+             QByteArray("\xEF\xBB\xBF"
+                        "flow;remarks;outlet-min;outlet-max;email\r\n"
+                        "2,5E2;\"a; b\";35,5;70,5;\r\n"
+                        "abc;;;;a@b.c\r\n"
+                        "120,5;;;;\r\n"));
+
+    // Without a tag column a valve is named by its place: once one is
+    // removed, the others keep their names by a tag column.
+    file.rows.erase(file.rows.begin());
+    const ScheduleFile reread = Read(QByteArray::fromStdString(ScheduleFileText(file)));
+    QCOMPARE(reread.rows[0].tag, std::string("row 2"));
+    QCOMPARE(reread.rows[1].tag, std::string("row 3"));
+
+    // A new schedule: commas and points, the tag, the units and the ten entries.
+    ScheduleFile fresh;
+    fresh.rows.push_back(added);
+    fresh.rows.back().tag = "V-1";
+    QCOMPARE(QByteArray::fromStdString(ScheduleFileText(fresh)),
              QByteArray("tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,"
-                        "outlet-min,outlet-normal,outlet-max,email\n"
-                        "V-1; east,,,,,,,,2.5E2,35.5,,,\n"
-                        "V-2,,,,,,,,abc,,,,\n"));
+                        "outlet-min,outlet-normal,outlet-max\n"
+                        "V-1,,,,,,,,120.5,,,\n"));
 }
 
 // A row that cannot be read as it stands is kept with the cells it has, and

@@ -487,15 +487,13 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
     QCOMPARE(messages_.errors, QStringList());
     QCOMPARE(ReadAll(real), QByteArray("untouched"));
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(ReadAll(link), QByteArray("tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,"
-                                       "hot-drop,flow,outlet-min,outlet-normal,outlet-max,engineer\n"
-                                       "V-1,,,,,,,,852.5,,,,Ann; Lee\n"
-                                       "V-2,,,,,,,,1.5e3,,,70.25,\n"
-                                       "V-3,,,,,,,,1,,,3,2,4\n"));
+    // Untouched, in the file's own form: the same bytes.
+    QCOMPARE(ReadAll(link), QByteArray("\xEF\xBB\xBFtag;flow;engineer;outlet-max\r\nV-1;852,5;\"Ann; "
+                                       "Lee\";\r\nV-2;1,5e3;;70,25\r\nV-3;1;2;3;4\r\n"));
     QVERIFY(!Page()->IsModified());
     QCOMPARE(Page()->FilePath(), QFileInfo(link).absoluteFilePath());
     // The broken row keeps its cell past the header, and so stays broken, as the file has it.
-    QCOMPARE(Cell(2, Model::Recommended).toString(), QStringLiteral("the row has 14 fields, the header 13"));
+    QCOMPARE(Cell(2, Model::Recommended).toString(), QStringLiteral("the row has 5 fields, the header 4"));
 
     const CliOutcome cli = RunTervexSize({QStringLiteral("--schedule"), link});
     QCOMPARE(cli.exitCode, 1);
@@ -509,7 +507,7 @@ void TestSchedulePage::savedAsTheCommandLineReadsIt() {
     // Saving again writes where the file now is.
     Type(0, Model::Tag, QStringLiteral("V-0"));
     Trigger("SaveSchedule1");
-    QVERIFY(ReadAll(link).contains("\nV-0,"));
+    QVERIFY(ReadAll(link).contains("\nV-0;852,5;"));
 }
 
 // A row another program appended since the file was opened is not written
@@ -520,9 +518,7 @@ void TestSchedulePage::saveNoticesChangesElsewhere_data() {
     QTest::addColumn<QByteArray>("file"); // what the file holds afterwards
     QTest::addColumn<int>("rows");        // what the table shows afterwards
     const QByteArray outside = "tag,flow\nV-1,100\nV-2,200\n";
-    const QByteArray window =
-        "tag,units,cold-pressure,cold-temp,cold-drop,hot-pressure,hot-temp,hot-drop,flow,"
-        "outlet-min,outlet-normal,outlet-max\nV-1,,,,,,,,500,,,\n";
+    const QByteArray window = "tag,flow\nV-1,500\n";
     QTest::newRow("unchanged: saved without a question")
         << int(ChangedFileChoice::Cancel) << false << window << 1;
     QTest::newRow("cancel") << int(ChangedFileChoice::Cancel) << true << outside << 1;

@@ -50,7 +50,8 @@ std::vector<OptionRow> MakeTable() {
          "Size every valve of a CSV schedule (a header row; columns tag, units and the option names "
          "above, e.g. cold-pressure; a missing column or empty cell takes the default; numbers with a "
          "decimal point, or a decimal comma where ';' separates the fields; company columns such as "
-         "engineer give the valve's own report texts) and write one result row per valve. Exit code "
+         "engineer give the valve's own report texts; other columns are passed through after the "
+         "units) and write one result row per valve. Exit code "
          "0 when every row sized, 1 when a row failed, 2 when the file cannot be read or the results "
          "cannot be written.",
          "", true});

@@ -50,11 +50,20 @@ std::string JoinNotes(const std::vector<std::string>& notes) {
     return joined;
 }
 
-void WriteCsvRow(CsvWriter& csv, const std::string& tag, const ValveResult& valve, const SizingRun* run) {
+// The cells of the schedule's own columns, as the record has them; empty
+// where it has fewer.
+void WriteOtherCells(CsvWriter& csv, const ScheduleRow& row, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+        csv.Field(k < row.others.size() ? row.others[k] : std::string());
+}
+
+void WriteCsvRow(CsvWriter& csv, const ScheduleRow& row, std::size_t others, const ValveResult& valve,
+                 const SizingRun* run) {
     const unitscheme& scheme = *valve.scheme;
     const bool sized = run != nullptr && run->recommended != nullptr;
-    csv.Field(tag);
+    csv.Field(row.tag);
     csv.Field(SchemeKey(scheme));
+    WriteOtherCells(csv, row, others);
     csv.Field(run != nullptr ? run->recommendedText : std::string());
     const auto value = [&](double base, const EDimensions& dimension) {
         if (!sized) {
@@ -82,13 +91,28 @@ void WriteCsvRow(CsvWriter& csv, const std::string& tag, const ValveResult& valv
     csv.Field(valve.error);
 }
 
-void WriteJsonRow(JsonWriter& w, const std::string& tag, const ValveResult& valve, const SizingRun* run) {
+void WriteJsonRow(JsonWriter& w, const ScheduleRow& row, const std::vector<std::string>& others,
+                  const ValveResult& valve, const SizingRun* run) {
     const unitscheme& scheme = *valve.scheme;
     w.BeginObject();
     w.Key("tag");
-    w.String(tag);
+    w.String(row.tag);
     w.Key("units");
     w.String(SchemeKey(scheme));
+    if (!others.empty()) {
+        // In their order and under their headings, which need not be unique.
+        w.Key("other_columns");
+        w.BeginArray();
+        for (std::size_t k = 0; k < others.size(); ++k) {
+            w.BeginObject();
+            w.Key("name");
+            w.String(others[k]);
+            w.Key("value");
+            w.String(k < row.others.size() ? row.others[k] : std::string());
+            w.EndObject();
+        }
+        w.EndArray();
+    }
     w.Key("recommended");
     if (run != nullptr && run->recommended != nullptr)
         w.String(run->recommended->name);
@@ -196,14 +220,24 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
         {options.reportDir, options.templatePath, options.picturePath, options.pdfDir, options.writeSheet});
     for (const std::string& name : options.reservedNames)
         documents.Reserve(name);
+    // The schedule's own columns go through as they are, after the tag and
+    // the units, before the results.
+    std::vector<std::string> others;
+    for (const int column : reader.Columns().others)
+        others.push_back(reader.Columns().header[static_cast<std::size_t>(column)]);
     Output output(out);
     CsvWriter csv;
     JsonWriter json;
     if (options.json) {
         output.Write("[");
     } else {
-        for (const char* column : kOutputColumns)
+        for (const char* column : kOutputColumns) {
             csv.Field(column);
+            if (std::string_view(column) == "units") {
+                for (const std::string& heading : others)
+                    csv.Field(heading);
+            }
+        }
         output.Write(csv.EndRecord());
     }
 
@@ -232,12 +266,12 @@ int RunSchedule(std::FILE* in, std::FILE* out, const ScheduleOptions& options, S
 
         if (options.json) {
             json = JsonWriter();
-            WriteJsonRow(json, record.row.tag, valve, run.get());
+            WriteJsonRow(json, record.row, others, valve, run.get());
             output.Write(rows == 1 ? "\n" : ",\n");
             output.Write(json.Str());
         } else {
             csv.Clear();
-            WriteCsvRow(csv, record.row.tag, valve, run.get());
+            WriteCsvRow(csv, record.row, others.size(), valve, run.get());
             output.Write(csv.EndRecord());
         }
         progress.Tick(rows);

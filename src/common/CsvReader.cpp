@@ -17,11 +17,15 @@ char CsvReader::DetectSeparator() {
     if (pos_ == size_)
         Fill();
     // A header longer than the buffer is judged by what the buffer holds.
+    separator_ = SeparatorOf(std::string_view(buffer_.data() + pos_, size_ - pos_));
+    return separator_;
+}
+
+char CsvReader::SeparatorOf(std::string_view text) {
     int commas = 0;
     int semicolons = 0;
     bool quoted = false;
-    for (std::size_t i = pos_; i < size_; ++i) {
-        const char c = buffer_[i];
+    for (const char c : text) {
         if (c == '"')
             quoted = !quoted;
         else if (!quoted && (c == '\n' || c == '\r'))
@@ -31,8 +35,7 @@ char CsvReader::DetectSeparator() {
         else if (!quoted && c == ';')
             ++semicolons;
     }
-    separator_ = semicolons > commas ? ';' : ',';
-    return separator_;
+    return semicolons > commas ? ';' : ',';
 }
 
 int CsvReader::Get() {
@@ -58,7 +61,8 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         if (a == 0xEF) {
             const int b = Get();
             const int c = Get();
-            if (!(b == 0xBB && c == 0xBF)) {
+            byteOrderMark_ = b == 0xBB && c == 0xBF;
+            if (!byteOrderMark_) {
                 // Not a byte-order mark after all: keep what was read.
                 fields.emplace_back();
                 fields.back() += static_cast<char>(a);
@@ -93,6 +97,7 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
         if (c == EOF) {
             if (quoted)
                 malformed_ = true;
+            recordEnd_ = {};
             return true;
         }
         if (quoted) {
@@ -119,9 +124,12 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
             fields.emplace_back();
             atFieldStart = true;
         } else if (c == '\r' || c == '\n') {
+            recordEnd_ = c == '\n' ? "\n" : "\r";
             if (c == '\r') {
                 const int next = Get();
-                if (next != '\n')
+                if (next == '\n')
+                    recordEnd_ = "\r\n";
+                else
                     Unget(next);
             }
             ++currentLine_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads separated records one at a time from a file: quoted fields may hold
@@ -18,11 +19,18 @@ public:
     // in regions whose decimal separator is the comma; else ','.
     char DetectSeparator();
     char Separator() const { return separator_; }
+    // The separator DetectSeparator takes for a file that starts with `text`.
+    static char SeparatorOf(std::string_view text);
 
     // False at the end of the input, or where reading failed. A record whose
     // quotes never close is returned with `malformed` set.
     bool Next(std::vector<std::string>& fields);
     bool Malformed() const { return malformed_; }
+    // Whether the input started with a UTF-8 byte-order mark (known once the
+    // first record is read).
+    bool ByteOrderMark() const { return byteOrderMark_; }
+    // What ended the last record: "\r\n", "\n", "\r", or nothing at the end of the input.
+    std::string_view RecordEnd() const { return recordEnd_; }
     // The errno of a read that failed, which ended the input early; 0 if none did.
     int ReadError() const { return readError_; }
     // A record longer than this ends the input early too.
@@ -50,6 +58,8 @@ private:
     int pending_ = -2;
     bool first_ = true;
     bool malformed_ = false;
+    bool byteOrderMark_ = false;
+    std::string_view recordEnd_;
     int readError_ = 0;
     bool tooLong_ = false;
     std::uint64_t bufferStart_ = 0; // where the buffer starts in the input

@@ -5,9 +5,9 @@
 
 namespace {
 
-// A comma, quote, CR or LF anywhere in the text. Eight bytes at a time: a
-// schedule's notes run to hundreds of characters a row.
-bool HasSpecialCharacter(std::string_view text) {
+// The separator, the other character, a quote, CR or LF anywhere in the text.
+// Eight bytes at a time: a schedule's notes run to hundreds of characters a row.
+bool HasSpecialCharacter(std::string_view text, char separator, char other) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
     const auto hasByte = [](std::uint64_t word, unsigned char c) {
@@ -18,12 +18,13 @@ bool HasSpecialCharacter(std::string_view text) {
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, sizeof word);
-        if (hasByte(word, ',') || hasByte(word, '"') || hasByte(word, '\r') || hasByte(word, '\n'))
+        if (hasByte(word, static_cast<unsigned char>(separator)) || hasByte(word, '"') ||
+            hasByte(word, '\r') || hasByte(word, '\n') || hasByte(word, static_cast<unsigned char>(other)))
             return true;
     }
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+        if (c == separator || c == '"' || c == '\r' || c == '\n' || c == other)
             return true;
     }
     return false;
@@ -31,12 +32,12 @@ bool HasSpecialCharacter(std::string_view text) {
 
 } // namespace
 
-void CsvWriter::Field(std::string_view text) {
+void CsvWriter::Field(std::string_view text, char alsoQuote) {
     if (!first_)
-        record_ += ',';
+        record_ += separator_;
     first_ = false;
-    const bool plain =
-        (text.empty() || (text.front() != ' ' && text.back() != ' ')) && !HasSpecialCharacter(text);
+    const bool plain = (text.empty() || (text.front() != ' ' && text.back() != ' ')) &&
+                       !HasSpecialCharacter(text, separator_, alsoQuote);
     if (plain) {
         record_ += text;
         return;
@@ -49,8 +50,8 @@ void CsvWriter::Field(std::string_view text) {
     record_.append(text).append(1, '"');
 }
 
-std::string& CsvWriter::EndRecord() {
-    record_ += '\n';
+std::string& CsvWriter::EndRecord(std::string_view end) {
+    record_ += end;
     first_ = true;
     return record_;
 }

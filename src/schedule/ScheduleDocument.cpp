@@ -114,12 +114,11 @@ void ScheduleDocument::SizeAgain(Valve& valve) const {
     valve.result = SizeScheduleRow(valve.cells, DefaultScheme(), valve.broken);
 }
 
-void ScheduleDocument::Replace(std::vector<Valve> valves,
-                               const std::array<bool, kCompanyCount>& companyColumns) {
+void ScheduleDocument::Replace(std::vector<Valve> valves, ScheduleForm form) {
     emit AboutToReset();
     undo_->clear();
     valves_ = std::move(valves);
-    companyColumns_ = companyColumns;
+    form_ = std::move(form);
     emit WasReset();
 }
 
@@ -137,7 +136,7 @@ bool ScheduleDocument::ChangedOnDisk() const {
 }
 
 void ScheduleDocument::New() {
-    Replace({}, {});
+    Replace({}, NewScheduleForm());
     path_.clear();
     stamp_ = {};
     emit PathChanged();
@@ -157,7 +156,7 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
     std::string error;
     std::vector<Valve> valves;
     bool cancelled = false;
-    const auto columns = ReadScheduleRecords(in, error, [&](ScheduleRecord& record, std::uint64_t read) {
+    auto form = ReadScheduleRecords(in, error, [&](ScheduleRecord& record, std::uint64_t read) {
         Valve& valve = valves.emplace_back();
         valve.cells = std::move(record.row);
         valve.broken = std::move(record.broken);
@@ -169,9 +168,9 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
     std::fclose(in);
     if (cancelled)
         return QString();
-    if (!columns)
+    if (!form)
         return tr("Cannot open the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
-    Replace(std::move(valves), *columns);
+    Replace(std::move(valves), std::move(*form));
     path_ = QFileInfo(path).absoluteFilePath();
     stamp_ = stamp;
     emit PathChanged();
@@ -179,45 +178,47 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
 }
 
 std::optional<QString> ScheduleDocument::Save(const QString& path) {
-    // Saved with commas and points, a cell must mean what it meant.
+    // Written with the file's decimal separator, a cell must mean what it meant.
     for (const Valve& valve : valves_) {
-        if (const std::optional<Entry> entry = CellChangedBySaving(valve.cells)) {
+        if (const std::optional<Entry> entry = CellChangedBySaving(valve.cells, form_.Decimal())) {
             const int column = FirstEntry + static_cast<int>(Index(*entry));
-            return tr("Cannot save the schedule %1: the %2 of %3, \"%4\", is no number in this file of "
-                      "decimal commas, but would read as one once saved with decimal points. Correct the "
-                      "cell first.")
+            return tr("Cannot save the schedule %1: the %2 of %3, \"%4\", would not read the same in this "
+                      "file of decimal %5. Correct the cell first.")
                 .arg(NativePath(path), ColumnName(column), QString::fromStdString(valve.cells.tag),
-                     QString::fromStdString(Cell(valve.cells, column)));
+                     QString::fromStdString(Cell(valve.cells, column)),
+                     form_.Decimal() == ',' ? tr("commas") : tr("points"));
         }
     }
     ScheduleFile file;
     file.rows.reserve(valves_.size());
     for (const Valve& valve : valves_)
         file.rows.push_back(valve.cells);
-    file.companyColumns = companyColumns_;
+    file.form = form_;
     std::string error;
     if (!ReplaceFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
         return tr("Cannot save the schedule %1: %2").arg(NativePath(path), QString::fromStdString(error));
     path_ = QFileInfo(path).absoluteFilePath();
     stamp_ = StampOf(path_);
-    MarkSaved(WrittenWidth(file));
+    MarkSaved(WrittenForm(file));
     undo_->setClean();
     emit PathChanged();
     return std::nullopt;
 }
 
-void ScheduleDocument::MarkSaved(std::size_t width) {
-    // The rows are now what was saved: decimal points, and none broken but
-    // those saved with cells past the header's, as the file now reads them.
+void ScheduleDocument::MarkSaved(ScheduleForm written) {
+    // The rows are now what was saved: the file's decimal separator, and none
+    // broken but those saved with cells past the header's, as the file now
+    // reads them.
+    form_ = std::move(written);
+    const char decimal = form_.Decimal();
+    const std::size_t width = form_.columns.width;
     bool changed = false;
     for (Valve& valve : valves_) {
-        for (std::size_t i = 0; i < kCompanyCount; ++i)
-            companyColumns_[i] = companyColumns_[i] || !valve.cells.company[i].empty();
-        if (valve.cells.decimal == '.' && valve.broken.empty())
+        if (valve.cells.decimal == decimal && valve.broken.empty())
             continue;
         for (std::string& entry : valve.cells.entries)
-            entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), ".");
-        valve.cells.decimal = '.';
+            entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), DecimalOf(decimal));
+        valve.cells.decimal = decimal;
         valve.broken = valve.cells.extra.empty()
                            ? std::string()
                            : FieldCountMismatch(width + valve.cells.extra.size(), width);

@@ -85,9 +85,11 @@ public:
     // not when it cannot be read, a null text when `progress` cancelled it,
     // and then nothing changes.
     std::optional<QString> Open(const QString& path, const Progress& progress = {});
-    // Writes the valves to `path`, which becomes the document's file; why
-    // not when it cannot be written. What was saved is what the document
-    // then holds, as anyone opening the file gets it.
+    // Writes the valves to `path`, which becomes the document's file, in
+    // the form of the file they were read from (a new schedule's: commas and
+    // points); why not when it cannot be written, or a cell would not mean
+    // the same written so. What was saved is what the document then holds,
+    // as anyone opening the file gets it.
     std::optional<QString> Save(const QString& path);
 
     int Count() const { return static_cast<int>(valves_.size()); }
@@ -155,15 +157,15 @@ private:
     static std::size_t Pos(int row) { return static_cast<std::size_t>(row); }
     // Sizes the valve again from its cells.
     void SizeAgain(Valve& valve) const;
-    void Replace(std::vector<Valve> valves, const std::array<bool, kCompanyCount>& companyColumns);
-    void MarkSaved(std::size_t width);
+    void Replace(std::vector<Valve> valves, ScheduleForm form);
+    void MarkSaved(ScheduleForm written);
     void Refuse(int row, int column, const QString& typed, std::string reason);
     static void ForgetRefusal(Valve& valve, int column);
     // The entries of `valve` written in `to`'s units, for a switch of its units.
     std::vector<std::pair<int, std::string>> ConvertedEntries(const Valve& valve, const unitscheme& to) const;
 
     std::vector<Valve> valves_;
-    std::array<bool, kCompanyCount> companyColumns_{};
+    ScheduleForm form_ = NewScheduleForm();
     // Off while a paste gives a row its units and entries together.
     bool convertOnUnits_ = true;
     QUndoStack* undo_;

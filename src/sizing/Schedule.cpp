@@ -2,6 +2,7 @@
 
 #include "AdvisoryNotes.h"
 #include "CsvReader.h"
+#include "LookalikeColumn.h"
 #include "PrintableText.h"
 #include "SizeCase.h"
 #include "UnitScheme.h"
@@ -33,6 +34,7 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
     columns.entries.fill(-1);
     columns.company.fill(-1);
     columns.width = header.size();
+    columns.header = header;
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string name = TrimmedCell(header[c]);
         int* slot = nullptr;
@@ -51,14 +53,28 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
             }
         }
         if (slot == nullptr) {
-            error = "unknown column \"" + PrintableText(name) + "\" (known: " + KnownScheduleColumns() + ")";
-            return std::nullopt;
+            if (const auto meant = LookalikeColumn(name)) {
+                const std::string known(*meant);
+                error = "column \"" + PrintableText(name) + "\" is most likely meant to be \"" + known +
+                        "\": name it \"" + known +
+                        "\", or give it a name unlike any known column to keep it as a column of its own "
+                        "(known: " +
+                        KnownScheduleColumns() + ")";
+                return std::nullopt;
+            }
+            columns.others.push_back(static_cast<int>(c));
+            continue;
         }
         if (*slot >= 0) {
             error = "column \"" + PrintableText(name) + "\" appears twice";
             return std::nullopt;
         }
         *slot = static_cast<int>(c);
+    }
+    if (columns.others.size() == columns.width) {
+        // Every valve would take every default: a file that is no schedule.
+        error = "no column is one of a schedule (known: " + KnownScheduleColumns() + ")";
+        return std::nullopt;
     }
     return columns;
 }
@@ -110,6 +126,12 @@ std::string ReadScheduleRecord(const std::vector<std::string>& fields, bool malf
     for (std::size_t i = 0; i < kCompanyCount; ++i)
         take(columns.company[i], row.company[i]);
     row.decimal = columns.decimal;
+    row.others.clear();
+    for (const int column : columns.others) {
+        if (static_cast<std::size_t>(column) >= fields.size())
+            break;
+        row.others.push_back(fields[static_cast<std::size_t>(column)]);
+    }
     row.extra.clear();
     if (fields.size() > columns.width)
         row.extra.assign(fields.begin() + static_cast<std::ptrdiff_t>(columns.width), fields.end());

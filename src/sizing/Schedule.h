@@ -19,9 +19,10 @@ class unitscheme;
 // A valve schedule is a CSV file with a header row and one valve a row:
 // `tag`, `units` and the entries under their command-line option names, and
 // optionally the company texts of the valve's report under theirs. A missing
-// column or an empty cell takes the default. Spreadsheets in regions that
-// write decimal commas separate the fields with ';' instead; the numbers of
-// such a file are read with a decimal comma.
+// column or an empty cell takes the default. Any other column is the user's
+// own (remarks, an order number): it is kept as it is, never read. Spreadsheets
+// in regions that write decimal commas separate the fields with ';' instead;
+// the numbers of such a file are read with a decimal comma.
 
 // Where the columns stand, from the header row.
 struct ScheduleColumns {
@@ -29,6 +30,8 @@ struct ScheduleColumns {
     int units = -1;
     std::array<int, kEntryCount> entries; // -1 where the schedule has no such column
     std::array<int, kCompanyCount> company;
+    std::vector<int> others;         // the columns the program does not know, in the file's order
+    std::vector<std::string> header; // the header row's cells as the file has them
     std::size_t width = 0;
     char decimal = '.'; // of the file's numbers
 };
@@ -38,7 +41,8 @@ constexpr char DecimalFor(char separator) {
     return separator == ';' ? ',' : '.';
 }
 
-// None, with the reason in `error`, for an unknown or repeated column.
+// None, with the reason in `error`, for a repeated column, or one named so
+// like a known column that it was most likely meant to be that one.
 std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>& header, std::string& error);
 // Takes the separator from the first line, then the header row with it. None,
 // with the reason, when the file has no header row that can be used.
@@ -61,6 +65,9 @@ struct ScheduleRow {
     std::array<std::string, kEntryCount> entries;   // empty: the entry's default
     std::array<std::string, kCompanyCount> company; // empty: the report takes the general text
     char decimal = '.';                             // the entries' decimal separator
+    // The cells of the columns the program does not know, in their order;
+    // fewer where the record has fewer.
+    std::vector<std::string> others;
     // Cells past the header's last column: a broken record keeps them, so
     // that saving it loses none.
     std::vector<std::string> extra;

@@ -6,6 +6,7 @@ ScheduleReader::ScheduleReader(std::FILE* in) : csv_(in) {}
 
 bool ScheduleReader::Start(std::string& error) {
     columns_ = ReadScheduleStart(csv_, error);
+    headerEnd_ = csv_.RecordEnd();
     if (!Error().empty()) {
         error = Error();
         columns_.reset();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One valve record of a schedule as read.
@@ -32,6 +33,13 @@ public:
     // failed), when the file has no header row that can be used.
     bool Start(std::string& error);
     const ScheduleColumns& Columns() const { return *columns_; }
+    char Separator() const { return csv_.Separator(); }
+    bool ByteOrderMark() const { return csv_.ByteOrderMark(); }
+    // What ended the header row ("\r\n", "\n", "\r"; empty at the end of the file).
+    std::string_view HeaderEnd() const { return headerEnd_; }
+    // What ended the last record read, empty at the end of the file: whether
+    // the file's last line has an end.
+    std::string_view RecordEnd() const { return csv_.RecordEnd(); }
 
     // The next valve. False at the end of the file, and where the file
     // cannot be read on (Error() then says why): the record it was in is torn.
@@ -46,5 +54,6 @@ private:
     CsvReader csv_;
     std::optional<ScheduleColumns> columns_;
     std::vector<std::string> fields_;
+    std::string_view headerEnd_;
     long valves_ = 0;
 };

@@ -94,11 +94,12 @@ int SummaryPageCount(std::size_t lines, SheetPageSize size) {
 
 void ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size, const PdfSink& sink) {
     SinkDevice device(sink);
-    const int summaryPages = SummaryPageCount(document.lines.size(), size);
+    const int summaryPages = SummaryPageCount(document.valves, size);
     const std::size_t perPage = static_cast<std::size_t>(SheetPainter::SummaryRowsPerPage(size));
-    const int pages = summaryPages + static_cast<int>(document.sheetTags.size());
+    const int pages = summaryPages + static_cast<int>(document.sheets);
     const QString title =
-        QString::fromUtf8(kScheduleTitle) + QStringLiteral(": %1 valves").arg(document.lines.size());
+        QString::fromUtf8(kScheduleTitle) + QStringLiteral(": %1 valves").arg(document.valves);
+    std::vector<ScheduleSummaryLine> lines;
     RenderPdf(device, title, size, pages, [&](SheetPainter& page, int i) {
         // Pages that could not be written are not drawn either.
         if (device.Failed())
@@ -106,12 +107,15 @@ void ScheduleDocumentPdf(const ScheduleSheets& document, SheetPageSize size, con
         PageMark mark{{}, i + 1, pages};
         if (i < summaryPages) {
             const std::size_t first = static_cast<std::size_t>(i) * perPage;
-            page.Summary(document, first, std::min(perPage, document.lines.size() - first), mark);
+            lines.clear();
+            for (std::size_t n = first; n < std::min(first + perPage, document.valves); ++n)
+                lines.push_back(document.line(n));
+            page.Summary(document, lines, first, mark);
             return;
         }
-        const std::size_t sheet = static_cast<std::size_t>(i - summaryPages);
-        mark.tag = Q(document.sheetTags[sheet]);
-        page.DataSheet(document.sheet(sheet), mark);
+        const ReportModel model = document.sheet(static_cast<std::size_t>(i - summaryPages));
+        mark.tag = Q(model.tag);
+        page.DataSheet(model, mark);
     });
     if (device.Failed())
         throw ReportError("Cannot write the document");

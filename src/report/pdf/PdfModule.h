@@ -13,7 +13,7 @@ class QCoreApplication;
 // raised whenever any of them changes (this table, ReportModel,
 // ScheduleSheets, SheetPageSize), so that a module left from another build
 // is refused instead of being called with data it would read differently.
-inline constexpr int kPdfModuleAbiVersion = 3;
+inline constexpr int kPdfModuleAbiVersion = 4;
 
 // Where a document too long to hold in memory goes as it is drawn: `write`
 // takes the next bytes, false when they could not be written.

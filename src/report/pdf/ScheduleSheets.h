@@ -16,13 +16,16 @@ struct ScheduleSummaryLine {
     std::string error;
 };
 
-// A schedule as one document: summary pages listing every line, then one data
-// sheet per `sheetTags` entry. `sheet(i)` builds the model of sheet i just
-// before its page is drawn, so a long schedule never holds every model at once.
+// A schedule as one document: summary pages listing `valves` lines, then
+// `sheets` data sheets. Lines and sheets are asked for one at a time, in
+// order, as their pages are drawn, so a long schedule never holds them all:
+// `line(i)` gives summary line i, and `sheet(i)` the model of sheet i, with
+// its tag, just before its page is drawn.
 struct ScheduleSheets {
     CompanyTexts company; // the summary pages' title block
-    std::vector<ScheduleSummaryLine> lines;
+    std::size_t valves = 0;
     std::size_t failed = 0; // lines with an error, counted once for every summary page
-    std::vector<std::string> sheetTags;
+    std::size_t sheets = 0;
+    std::function<ScheduleSummaryLine(std::size_t)> line;
     std::function<ReportModel(std::size_t)> sheet;
 };

@@ -450,14 +450,13 @@ int SheetPainter::SummaryRowsPerPage(SheetPageSize size) {
     return std::max(1, static_cast<int>(std::floor(room / kSummaryRow)));
 }
 
-void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, std::size_t count,
-                           const PageMark& mark) {
+void SheetPainter::Summary(const ScheduleSheets& document, const std::vector<ScheduleSummaryLine>& lines,
+                           std::size_t first, const PageMark& mark) {
     double y = TitleBlock(QString::fromUtf8(kScheduleTitle),
                           document.company[static_cast<std::size_t>(Company::Date)], {});
     const std::size_t failed = document.failed;
-    QString about = QStringLiteral("Valves: %1   With a data sheet: %2")
-                        .arg(document.lines.size())
-                        .arg(document.sheetTags.size());
+    QString about =
+        QStringLiteral("Valves: %1   With a data sheet: %2").arg(document.valves).arg(document.sheets);
     if (failed > 0)
         about += QStringLiteral("   Failed: %1").arg(failed);
     const QString application = UserText(document.company[static_cast<std::size_t>(Company::Application)]);
@@ -486,8 +485,8 @@ void SheetPainter::Summary(const ScheduleSheets& document, std::size_t first, st
     }
     y += kSummaryHeader;
     const QFont font = SheetFont(8);
-    for (std::size_t i = first; i < first + count; ++i) {
-        const ScheduleSummaryLine& line = document.lines[i];
+    for (std::size_t i = first; i < first + lines.size(); ++i) {
+        const ScheduleSummaryLine& line = lines[i - first];
         if ((i - first) % 2 == 1)
             p_.fillRect(QRectF(left_, y, width_, kSummaryRow), kStripe);
         Rule(y + kSummaryRow - 0.5, left_, width_, kFaintRule, 0.5);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class QColor;
 class QFont;
@@ -34,7 +35,9 @@ public:
     static int SummaryRowsPerPage(SheetPageSize size);
 
     void DataSheet(const ReportModel& model, const PageMark& mark);
-    void Summary(const ScheduleSheets& document, std::size_t first, std::size_t count, const PageMark& mark);
+    // The lines of one summary page, the first of them line `first` of the document.
+    void Summary(const ScheduleSheets& document, const std::vector<ScheduleSummaryLine>& lines,
+                 std::size_t first, const PageMark& mark);
 
 private:
     double TitleBlock(const QString& title, const std::string& date, const QString& tag);
