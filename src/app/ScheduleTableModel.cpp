@@ -12,7 +12,10 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -70,22 +73,41 @@ std::string SheetKey(const std::string& tag) {
 void ScheduleTableModel::CountTags() const {
     if (tagsCounted_)
         return;
-    tagCounts_.clear();
+    // The names' hashes sorted, rather than a table of the names: a schedule
+    // of millions of valves keeps a bit a row. Rows of one hash are told
+    // apart by their names.
+    const auto key = [this](int row) { return SheetKey(std::string(document_.Stored(row).Tag())); };
+    std::vector<std::pair<std::size_t, int>> hashes; // of the name, row
     for (int row = 0; row < document_.Count(); ++row) {
-        const std::string tag(document_.Stored(row).Tag());
-        if (!IsBlankCell(tag))
-            ++tagCounts_[SheetKey(tag)];
+        if (!IsBlankCell(document_.Stored(row).Tag()))
+            hashes.emplace_back(std::hash<std::string>()(key(row)), row);
+    }
+    std::sort(hashes.begin(), hashes.end());
+    repeatedTags_.assign(static_cast<std::size_t>(document_.Count()), false);
+    for (auto first = hashes.begin(); first != hashes.end();) {
+        const auto last =
+            std::find_if(first, hashes.end(), [first](const auto& h) { return h.first != first->first; });
+        if (last - first > 1) {
+            std::vector<std::pair<std::string, int>> names;
+            for (auto it = first; it != last; ++it)
+                names.emplace_back(key(it->second), it->second);
+            std::sort(names.begin(), names.end());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool repeated = (i > 0 && names[i - 1].first == names[i].first) ||
+                                      (i + 1 < names.size() && names[i + 1].first == names[i].first);
+                repeatedTags_[static_cast<std::size_t>(names[i].second)] = repeated;
+            }
+        }
+        first = last;
     }
     tagsCounted_ = true;
 }
 
 ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(int row) const {
-    const std::string tag(document_.Stored(row).Tag());
-    if (IsBlankCell(tag))
+    if (IsBlankCell(document_.Stored(row).Tag()))
         return TagMark::Empty;
     CountTags();
-    const auto found = tagCounts_.find(SheetKey(tag));
-    return found != tagCounts_.end() && found->second > 1 ? TagMark::Repeated : TagMark::None;
+    return repeatedTags_[static_cast<std::size_t>(row)] ? TagMark::Repeated : TagMark::None;
 }
 
 int ScheduleTableModel::MarkedTags() const {

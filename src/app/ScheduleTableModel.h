@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 // A schedule document as a table: one valve a row, its cells and what sizing
 // it gave. Entries are shown and typed with the regional decimal separator;
@@ -58,7 +58,8 @@ private:
     void CountTags() const;
 
     ScheduleDocument& document_;
-    // Rows a data sheet name stands for, counted again after any change.
-    mutable std::unordered_map<std::string, int> tagCounts_;
+    // Per row, whether another row's data sheets take its name too; counted
+    // again after any change.
+    mutable std::vector<bool> repeatedTags_;
     mutable bool tagsCounted_ = false;
 };
