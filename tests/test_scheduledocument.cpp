@@ -299,6 +299,12 @@ void TestScheduleDocument::storedValveKeepsEveryCell_data() {
     QTest::newRow("long and odd cells") << odd << QString();
     const ScheduleRow torn{"A", {}, {}, {}, '.', {"", " John", std::string(200, 'x')}};
     QTest::newRow("cells past the header") << torn << QStringLiteral("the row has 6 fields, the header 3");
+    // More lengths than one byte can count the bytes of.
+    ScheduleRow wide = torn;
+    for (int i = 0; i < 300; ++i)
+        wide.extra.push_back(std::to_string(i));
+    QTest::newRow("many cells past the header")
+        << wide << QStringLiteral("the row has 306 fields, the header 3");
 }
 
 void TestScheduleDocument::storedValveKeepsEveryCell() {

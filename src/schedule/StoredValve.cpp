@@ -22,12 +22,18 @@ struct KeptRow {
 };
 static_assert(sizeof(ScheduleRow) == sizeof(KeptRow), "StoredValve keeps every member of ScheduleRow");
 
-void PutCount(std::string& out, std::size_t n) {
-    while (n >= 0x80) {
-        out.push_back(static_cast<char>((n & 0x7f) | 0x80));
-        n >>= 7;
-    }
-    out.push_back(static_cast<char>(n));
+std::size_t CountBytes(std::size_t n) {
+    std::size_t bytes = 1;
+    for (; n >= 0x80; n >>= 7)
+        ++bytes;
+    return bytes;
+}
+
+char* PutCount(char* out, std::size_t n) {
+    for (; n >= 0x80; n >>= 7)
+        *out++ = static_cast<char>((n & 0x7f) | 0x80);
+    *out++ = static_cast<char>(n);
+    return out;
 }
 
 std::size_t TakeCount(const char*& in) {
@@ -52,28 +58,33 @@ template <typename Index> Index IndexIn(const auto& map, const auto* object, con
 
 StoredValve::StoredValve(const ScheduleRow& cells, std::string_view broken, const ValveResult& result)
     : decimal_(cells.decimal) {
-    std::vector<std::string_view> texts;
-    texts.reserve(kFirstExtra + cells.extra.size());
-    texts.push_back(cells.tag);
-    texts.push_back(cells.units);
-    texts.insert(texts.end(), cells.entries.begin(), cells.entries.end());
-    texts.insert(texts.end(), cells.company.begin(), cells.company.end());
-    texts.push_back(broken);
-    texts.push_back(result.error);
-    texts.insert(texts.end(), cells.extra.begin(), cells.extra.end());
-
-    std::string block;
-    PutCount(block, cells.extra.size());
+    const auto each = [&](const auto& use) {
+        use(cells.tag);
+        use(cells.units);
+        for (const std::string& entry : cells.entries)
+            use(entry);
+        for (const std::string& company : cells.company)
+            use(company);
+        use(broken);
+        use(result.error);
+        for (const std::string& extra : cells.extra)
+            use(extra);
+    };
+    std::size_t lengths = 0;
     std::size_t bytes = 0;
-    for (const std::string_view text : texts) {
-        PutCount(block, text.size());
+    each([&](std::string_view text) {
+        lengths += CountBytes(text.size());
         bytes += text.size();
-    }
-    block.reserve(block.size() + bytes);
-    for (const std::string_view text : texts)
-        block.append(text);
-    block_ = std::make_unique_for_overwrite<char[]>(block.size());
-    std::memcpy(block_.get(), block.data(), block.size());
+    });
+    block_ = std::make_unique_for_overwrite<char[]>(CountBytes(cells.extra.size()) + CountBytes(lengths) +
+                                                    lengths + bytes);
+    char* at = PutCount(PutCount(block_.get(), cells.extra.size()), lengths);
+    char* text = at + lengths;
+    each([&](std::string_view cell) {
+        at = PutCount(at, cell.size());
+        std::memcpy(text, cell.data(), cell.size());
+        text += cell.size();
+    });
 
     if (result.notes.size() > std::numeric_limits<decltype(notes_)>::max())
         throw std::length_error("a valve with more notes than can be kept");
@@ -108,10 +119,11 @@ std::size_t StoredValve::HeapBytes() const {
         return 0;
     const char* at = block_.get();
     const std::size_t texts = kFirstExtra + TakeCount(at);
-    std::size_t bytes = 0;
+    const std::size_t lengths = TakeCount(at);
+    const char* end = at + lengths;
     for (std::size_t i = 0; i < texts; ++i)
-        bytes += TakeCount(at);
-    return static_cast<std::size_t>(at - block_.get()) + bytes;
+        end += TakeCount(at);
+    return static_cast<std::size_t>(end - block_.get());
 }
 
 std::string_view StoredValve::Text(std::size_t index) const {
@@ -119,21 +131,17 @@ std::string_view StoredValve::Text(std::size_t index) const {
     const std::size_t texts = kFirstExtra + TakeCount(at);
     if (index >= texts)
         return {};
-    std::size_t offset = 0;
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < texts; ++i) {
-        const std::size_t n = TakeCount(at);
-        if (i < index)
-            offset += n;
-        else if (i == index)
-            size = n;
-    }
-    return {at + offset, size};
+    const std::size_t lengths = TakeCount(at);
+    const char* text = at + lengths;
+    for (std::size_t i = 0; i < index; ++i)
+        text += TakeCount(at);
+    return {text, TakeCount(at)};
 }
 
 ScheduleRow StoredValve::Cells() const {
     const char* at = block_.get();
     const std::size_t texts = kFirstExtra + TakeCount(at);
+    TakeCount(at); // the lengths follow
     std::vector<std::size_t> sizes(texts);
     for (std::size_t& size : sizes)
         size = TakeCount(at);

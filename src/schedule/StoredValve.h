@@ -67,8 +67,8 @@ public:
 private:
     enum Flag : std::uint8_t { kFailed = 1, kSized = 2, kBadUnits = 4 };
 
-    // How many cells past the header, the lengths of the texts, then the
-    // texts end to end; lengths and count in 7 bits a byte.
+    // How many cells past the header, how many bytes the lengths take, the
+    // lengths of the texts, then the texts end to end; counts in 7 bits a byte.
     std::unique_ptr<char[]> block_;
     double flow_ = 0.0;
     double angle_ = 0.0;
