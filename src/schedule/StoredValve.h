@@ -61,11 +61,11 @@ public:
     bool BadUnits() const { return (flags_ & kBadUnits) != 0; }
     std::optional<Entry> BadEntry() const;
 
-    // The bytes it holds outside itself.
-    std::size_t HeapBytes() const;
-
 private:
     enum Flag : std::uint8_t { kFailed = 1, kSized = 2, kBadUnits = 4 };
+
+    // The bytes of its block.
+    std::size_t HeapBytes() const;
 
     // How many cells past the header, how many bytes the lengths take, the
     // lengths of the texts, then the texts end to end; counts in 7 bits a byte.
