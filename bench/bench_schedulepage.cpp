@@ -1,6 +1,9 @@
 // The schedule page with 10,000 valves: opened, sized and painted; a page of
-// scrolling; one entry typed and its valve sized again.
+// scrolling; one entry typed and its valve sized again. And what a valve of a
+// long schedule costs in memory once opened (run that one alone, with
+// --benchmark_filter=Memory: the peak it reads is the whole process's).
 #include "FileDialogs.h"
+#include "FrozenColumnsView.h"
 #include "MessageBoxes.h"
 #include "ScheduleFile.h"
 #include "ScheduleHost.h"
@@ -16,6 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +131,33 @@ void BM_TypeAnEntry(benchmark::State& state) {
     fixture.page.UndoStack()->clear();
 }
 BENCHMARK(BM_TypeAnEntry)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+double ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+double PeakResidentBytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;
+}
+
+// Opened, shown and its status counted (failed rows, repeated tags), as the
+// window does: the growth of the peak resident set, a row.
+void BM_OpenMemoryPerRow(benchmark::State& state) {
+    Fixture fixture(state.range(0));
+    fixture.Paint();
+    const double before = ResidentBytes();
+    for (auto _ : state)
+        fixture.Open();
+    state.counters["peak_bytes_per_row"] =
+        (PeakResidentBytes() - before) / static_cast<double>(state.range(0));
+    state.counters["bytes_per_row"] = (ResidentBytes() - before) / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenMemoryPerRow)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

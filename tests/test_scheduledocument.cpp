@@ -1,6 +1,8 @@
 // The schedule document without a window: edits, their undo steps, the
 // modified state, opening and saving.
 #include "Exact.h"
+#include "HeapInUse.h"
+#include "LongSchedule.h"
 #include "MixedSchedule.h"
 #include "ScheduleDocument.h"
 #include "TestSupport.h"
@@ -21,6 +23,8 @@ const QByteArray kSchedule = "tag,units,flow,outlet-normal\n"
 
 } // namespace
 
+Q_DECLARE_METATYPE(ScheduleRow)
+
 class TestScheduleDocument : public QObject {
     Q_OBJECT
 
@@ -39,6 +43,10 @@ private slots:
     void editingAnUnreadableRowKeepsItMarked();
     void saveNeverChangesWhatACellMeans();
     void saveKeepsCellsPastTheHeader();
+    void storedValveKeepsEveryCell_data();
+    void storedValveKeepsEveryCell();
+    void storedValveShowsWhatSizingGives();
+    void longScheduleTakesAFewHundredBytesARow();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -326,6 +334,89 @@ void TestScheduleDocument::saveKeepsCellsPastTheHeader() {
     QVERIFY(QString::fromStdString(reopened.At(0).broken).startsWith(QStringLiteral("the row has 4 fields")));
     QCOMPARE(reopened.At(0).cells.extra, std::vector<std::string>{" John"});
     QCOMPARE(reopened.CellText(1, kFlow), std::string("130"));
+}
+
+void TestScheduleDocument::storedValveKeepsEveryCell_data() {
+    QTest::addColumn<ScheduleRow>("row");
+    QTest::addColumn<QString>("broken");
+    QTest::newRow("every cell empty") << ScheduleRow{} << QString();
+    ScheduleRow full{"TCV-7", "U.S.", {}, {}, ',', {"bolt; cover", "", "4711"}, {}};
+    for (std::size_t i = 0; i < kEntryCount; ++i)
+        full.entries[i] = std::to_string(i) + ",5";
+    for (std::size_t i = 0; i < kCompanyCount; ++i)
+        full.company[i] = "Müller & Söhne " + std::to_string(i);
+    QTest::newRow("every cell, decimal commas, the user's columns") << full << QString();
+    // Lengths past what one byte of the count holds, and a cell of bytes the file had.
+    ScheduleRow odd{std::string(300, 'T'), {}, {}, {}, '.', {}, {}};
+    odd.entries[Index(Entry::OutFlow)] = std::string(20000, '9');
+    odd.company[kCompanyCount - 1] = std::string("a\0b\n\"c\"", 7);
+    QTest::newRow("long and odd cells") << odd << QString();
+    const ScheduleRow torn{"A", {}, {}, {}, '.', {"remark"}, {"", " John", std::string(200, 'x')}};
+    QTest::newRow("cells past the header") << torn << QStringLiteral("the row has 6 fields, the header 3");
+    // More lengths than one byte can count the bytes of.
+    ScheduleRow wide = torn;
+    for (int i = 0; i < 300; ++i)
+        wide.extra.push_back(std::to_string(i));
+    QTest::newRow("many cells past the header")
+        << wide << QStringLiteral("the row has 306 fields, the header 3");
+}
+
+void TestScheduleDocument::storedValveKeepsEveryCell() {
+    QFETCH(ScheduleRow, row);
+    QFETCH(QString, broken);
+    const StoredValve stored(row, broken.toStdString(),
+                             SizeScheduleRow(row, Doc::DefaultScheme(), broken.toStdString()));
+    const StoredValve copy = stored;
+    for (const StoredValve* valve : {&stored, &copy}) {
+        const ScheduleRow back = valve->Cells();
+        QCOMPARE(back.tag, row.tag);
+        QCOMPARE(back.units, row.units);
+        QCOMPARE(back.entries, row.entries);
+        QCOMPARE(back.company, row.company);
+        QCOMPARE(back.decimal, row.decimal);
+        QCOMPARE(back.others, row.others);
+        QCOMPARE(back.extra, row.extra);
+        QCOMPARE(QString::fromStdString(std::string(valve->Broken())), broken);
+    }
+}
+
+// What the table shows of every row without sizing it again is what sizing
+// the row gives, for valves of both schemes and every way a valve fails.
+void TestScheduleDocument::storedValveShowsWhatSizingGives() {
+    QVERIFY(!doc_->Open(Write(QStringLiteral("mixed.csv"), kMixedSchedule + "V-12,,1,2,3\n")));
+    int failed = 0;
+    for (int row = 0; row < doc_->Count(); ++row) {
+        const StoredValve& valve = doc_->Stored(row);
+        const ValveResult result =
+            SizeScheduleRow(doc_->Row(row), Doc::DefaultScheme(), std::string(valve.Broken()));
+        QCOMPARE(valve.Failed(), !result.error.empty());
+        QCOMPARE(std::string(valve.Error()), result.error);
+        QCOMPARE(std::string(valve.Recommended()), result.Recommended());
+        QCOMPARE(valve.ModelFound(), result.ModelFound());
+        QCOMPARE(Exact(valve.ActualFlow()), Exact(result.ActualFlow()));
+        QCOMPARE(Exact(valve.Angle()), Exact(result.Angle()));
+        QCOMPARE(valve.NoteCount(), result.notes.size());
+        QCOMPARE(&valve.Scheme(), result.scheme);
+        QCOMPARE(valve.BadUnits(), result.badUnits);
+        QCOMPARE(valve.BadEntry(), result.badEntry);
+        QCOMPARE(doc_->Result(row).notes, result.notes);
+        failed += valve.Failed() ? 1 : 0;
+    }
+    QCOMPARE(doc_->FailedRows(), failed);
+}
+
+// A schedule of a million valves has to open: each keeps its cells and what
+// the table shows of it, a few hundred bytes, not every figure of its sizing.
+void TestScheduleDocument::longScheduleTakesAFewHundredBytesARow() {
+    constexpr int kRows = 20000;
+    const QString path = Write(QStringLiteral("long.csv"), LongSchedule(kRows));
+    const long long before = HeapInUse();
+    QVERIFY(!doc_->Open(path));
+    const long long grown = HeapInUse() - before;
+    QCOMPARE(doc_->Count(), kRows);
+    if (grown <= 0)
+        QSKIP("the heap is not the C library's here (a sanitizer's, say)");
+    QVERIFY2(grown / kRows <= 400, qPrintable(QStringLiteral("%1 bytes a row").arg(grown / kRows)));
 }
 
 QTEST_GUILESS_MAIN(TestScheduleDocument)

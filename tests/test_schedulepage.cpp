@@ -5,6 +5,8 @@
 #include "CsvRecords.h"
 #include "Exact.h"
 #include "FrozenColumnsView.h"
+#include "HeapInUse.h"
+#include "LongSchedule.h"
 #include "MixedSchedule.h"
 #include "PdfTools.h"
 #include "SchedulePage.h"
@@ -92,6 +94,7 @@ private slots:
     void showOnly_data();
     void showOnly();
     void emptyAndRepeatedTagsMarked();
+    void longScheduleTakesAFewHundredBytesARow();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes) const;
@@ -893,6 +896,21 @@ void TestSchedulePage::emptyAndRepeatedTagsMarked() {
     Type(2, Model::Tag, QStringLiteral("V-4"));
     QCOMPARE(Table()->MarkOfTag(0), Model::TagMark::None);
     QCOMPARE(Table()->MarkOfTag(2), Model::TagMark::None);
+}
+
+// Opened, shown and counted (failed valves, empty and repeated tags), a long
+// schedule takes a few hundred bytes a valve, the table's share included.
+void TestSchedulePage::longScheduleTakesAFewHundredBytesARow() {
+    constexpr int kRows = 20000;
+    const QString path = Write(QStringLiteral("long.csv"), LongSchedule(kRows));
+    const long long before = HeapInUse();
+    QVERIFY(form_->OpenSchedule(path));
+    Page()->View()->viewport()->repaint();
+    QVERIFY(Get<QLabel>("lbScheduleStatus")->text().contains(QStringLiteral(": 20000 valves")));
+    const long long grown = HeapInUse() - before;
+    if (grown <= 0)
+        QSKIP("the heap is not the C library's here (a sanitizer's, say)");
+    QVERIFY2(grown / kRows <= 400, qPrintable(QStringLiteral("%1 bytes a row").arg(grown / kRows)));
 }
 
 // Another file opened does not keep the last one's sort, filter or scrolling.

@@ -86,16 +86,16 @@ protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         if (!QSortFilterProxyModel::filterAcceptsRow(row, parent))
             return false;
-        const ValveResult& result = static_cast<const ScheduleTableModel*>(sourceModel())->Result(row);
+        const StoredValve& valve = static_cast<const ScheduleTableModel*>(sourceModel())->Stored(row);
         switch (show_) {
         case Show::All:
             return true;
         case Show::Failed:
-            return !result.error.empty();
+            return valve.Failed();
         case Show::Notes:
-            return !result.notes.empty();
+            return valve.NoteCount() > 0;
         case Show::Model:
-            return result.error.empty() && result.Recommended() == model_;
+            return !valve.Failed() && valve.Recommended() == model_;
         }
         return true;
     }
@@ -421,8 +421,7 @@ void SchedulePage::UpdateStatus() {
     // What was refused in the current cell, said in words as well as marked.
     const QModelIndex current = proxy_->mapToSource(view_->currentIndex());
     if (current.isValid()) {
-        const std::string reason =
-            ScheduleDocument::MarkReason(document_->At(current.row()), current.column());
+        const std::string reason = document_->MarkReason(current.row(), current.column());
         if (!reason.empty())
             text += tr(" — not taken: %1").arg(QString::fromStdString(reason));
     }
@@ -629,10 +628,10 @@ void SchedulePage::UpdateRowClick() {
             return;
         const int row = sizingRow_.row();
         const ScheduleRow sized = host_.CurrentCase();
-        const ScheduleRow& cells = model_->Row(row);
+        const ScheduleRow cells = model_->Row(row);
         const unitscheme& scheme = *RowScheme(sized.units, ScheduleDocument::DefaultScheme());
         ScheduleDocument::PastedRow update{row, {}};
-        if (&scheme != model_->Result(row).scheme)
+        if (&scheme != &model_->Stored(row).Scheme())
             update.cells.emplace_back(ScheduleTableModel::Units, QString::fromStdString(sized.units));
         // Taken as typed, so with the regional separator; an empty cell whose
         // default the page still holds stays empty.
@@ -825,8 +824,8 @@ void SchedulePage::DataSheetsClick() {
     Guarded([this] {
         std::vector<int> rows;
         for (int row = 0; row < model_->rowCount(); ++row) {
-            const ValveResult& result = model_->Result(row);
-            if (result.error.empty() && result.ModelFound())
+            const StoredValve& valve = model_->Stored(row);
+            if (!valve.Failed() && valve.ModelFound())
                 rows.push_back(row);
         }
         if (rows.empty()) {
@@ -864,8 +863,8 @@ void SchedulePage::DataSheetsClick() {
             if (progress.wasCanceled())
                 break;
             const int row = rows[static_cast<std::size_t>(written)];
-            documents.Write(model_->Row(row).tag,
-                            ValveReportModel(model_->Result(row), RowCompany(model_->Row(row), company)));
+            const ScheduleRow cells = model_->Row(row);
+            documents.Write(cells.tag, ValveReportModel(model_->Result(row), RowCompany(cells, company)));
         }
         progress.setValue(count);
         const QString where = NativePath(folder);

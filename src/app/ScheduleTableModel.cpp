@@ -12,7 +12,10 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -70,25 +73,41 @@ std::string SheetKey(const std::string& tag) {
 void ScheduleTableModel::CountTags() const {
     if (tagsCounted_)
         return;
-    tagCounts_.clear();
+    // The names' hashes sorted, rather than a table of the names: a schedule
+    // of millions of valves keeps a bit a row. Rows of one hash are told
+    // apart by their names.
+    const auto key = [this](int row) { return SheetKey(std::string(document_.Stored(row).Tag())); };
+    std::vector<std::pair<std::size_t, int>> hashes; // of the name, row
     for (int row = 0; row < document_.Count(); ++row) {
-        const std::string& tag = document_.At(row).cells.tag;
-        if (!IsBlankCell(tag))
-            ++tagCounts_[SheetKey(tag)];
+        if (!IsBlankCell(document_.Stored(row).Tag()))
+            hashes.emplace_back(std::hash<std::string>()(key(row)), row);
+    }
+    std::sort(hashes.begin(), hashes.end());
+    repeatedTags_.assign(static_cast<std::size_t>(document_.Count()), false);
+    for (auto first = hashes.begin(); first != hashes.end();) {
+        const auto last =
+            std::find_if(first, hashes.end(), [first](const auto& h) { return h.first != first->first; });
+        if (last - first > 1) {
+            std::vector<std::pair<std::string, int>> names;
+            for (auto it = first; it != last; ++it)
+                names.emplace_back(key(it->second), it->second);
+            std::sort(names.begin(), names.end());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool repeated = (i > 0 && names[i - 1].first == names[i].first) ||
+                                      (i + 1 < names.size() && names[i + 1].first == names[i].first);
+                repeatedTags_[static_cast<std::size_t>(names[i].second)] = repeated;
+            }
+        }
+        first = last;
     }
     tagsCounted_ = true;
 }
 
-ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(const Valve& valve) const {
-    if (IsBlankCell(valve.cells.tag))
+ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(int row) const {
+    if (IsBlankCell(document_.Stored(row).Tag()))
         return TagMark::Empty;
     CountTags();
-    const auto found = tagCounts_.find(SheetKey(valve.cells.tag));
-    return found != tagCounts_.end() && found->second > 1 ? TagMark::Repeated : TagMark::None;
-}
-
-ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(int row) const {
-    return MarkOfTag(document_.At(row));
+    return repeatedTags_[static_cast<std::size_t>(row)] ? TagMark::Repeated : TagMark::None;
 }
 
 int ScheduleTableModel::MarkedTags() const {
@@ -111,37 +130,37 @@ int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-bool ScheduleTableModel::ShowsDefault(const Valve& valve, int column) const {
+bool ScheduleTableModel::ShowsDefault(int row, int column) const {
     if (column != Units && !IsEntry(column))
         return false;
-    return ScheduleDocument::FindRefusal(valve, column) == nullptr &&
-           IsBlankCell(ScheduleDocument::Cell(valve.cells, column));
+    return document_.FindRefusal(row, column) == nullptr &&
+           IsBlankCell(ScheduleDocument::Cell(document_.Stored(row), column));
 }
 
-QVariant ScheduleTableModel::Display(const Valve& valve, int column) const {
-    if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column))
+QVariant ScheduleTableModel::Display(int row, int column) const {
+    if (const ScheduleDocument::Refusal* refused = document_.FindRefusal(row, column))
         return refused->typed;
-    const ValveResult& result = valve.result;
-    const unitscheme& scheme = *result.scheme;
-    if (column == Units && IsBlankCell(valve.cells.units))
+    const StoredValve& valve = document_.Stored(row);
+    const unitscheme& scheme = valve.Scheme();
+    if (column == Units && IsBlankCell(valve.Text(StoredValve::kUnits)))
         return Q(SchemeCaption(scheme));
     if (IsEntry(column)) {
-        const std::string& text = ScheduleDocument::Cell(valve.cells, column);
+        const std::string_view text = ScheduleDocument::Cell(valve, column);
         if (IsBlankCell(text))
             return Q(DesignCase::DefaultEntry(EntryOf(column), scheme).GetValText());
-        return Q(WithDecimal(text, DecimalOf(valve.cells.decimal), numbertext::DecimalSeparator()));
+        return Q(WithDecimal(text, DecimalOf(valve.Decimal()), numbertext::DecimalSeparator()));
     }
     switch (column) {
     case Recommended:
-        return Q(result.error.empty() ? result.Recommended() : result.error);
+        return Q(valve.Failed() ? valve.Error() : valve.Recommended());
     case Angle:
-        return result.ModelFound() ? Q(FigureText(result.Angle(), dim::Angle, scheme)) : QVariant();
+        return valve.ModelFound() ? Q(FigureText(valve.Angle(), dim::Angle, scheme)) : QVariant();
     case Flow:
-        return result.ModelFound() ? Q(FigureText(result.ActualFlow(), dim::Flow, scheme)) : QVariant();
+        return valve.ModelFound() ? Q(FigureText(valve.ActualFlow(), dim::Flow, scheme)) : QVariant();
     case Notes:
-        return result.notes.empty() ? QVariant() : QVariant(static_cast<int>(result.notes.size()));
+        return valve.NoteCount() == 0 ? QVariant() : QVariant(static_cast<int>(valve.NoteCount()));
     default:
-        return Q(ScheduleDocument::Cell(valve.cells, column));
+        return Q(ScheduleDocument::Cell(valve, column));
     }
 }
 
@@ -158,120 +177,119 @@ QString ScheduleTableModel::TagMarkText(TagMark mark) {
     return {};
 }
 
-QVariant ScheduleTableModel::ToolTip(const Valve& valve, int column) const {
-    const ValveResult& result = valve.result;
-    if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column)) {
+QVariant ScheduleTableModel::ToolTip(int row, int column) const {
+    const StoredValve& valve = document_.Stored(row);
+    if (const ScheduleDocument::Refusal* refused = document_.FindRefusal(row, column)) {
+        const std::string_view cell = ScheduleDocument::Cell(valve, column);
         return tr("Not taken: %1.\nThe valve keeps %2.")
-            .arg(Q(refused->reason),
-                 IsBlankCell(ScheduleDocument::Cell(valve.cells, column))
-                     ? tr("the default")
-                     : Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column),
-                                     DecimalOf(valve.cells.decimal), numbertext::DecimalSeparator())));
+            .arg(Q(refused->reason), IsBlankCell(cell) ? tr("the default")
+                                                       : Q(WithDecimal(cell, DecimalOf(valve.Decimal()),
+                                                                       numbertext::DecimalSeparator())));
     }
-    if (ScheduleDocument::IsMarked(valve, column))
-        return Q(result.error);
+    if (document_.IsMarked(row, column))
+        return Q(valve.Error());
     if (IsEntry(column)) {
         const Entry entry = EntryOf(column);
         const QString what = Q(Spec(entry).label) + u' ' +
-                             Q(FormatUnitLabel(DesignCase::DefaultEntry(entry, *result.scheme), true));
-        return ShowsDefault(valve, column) ? what + u'\n' + tr("Empty: the default") : what;
+                             Q(FormatUnitLabel(DesignCase::DefaultEntry(entry, valve.Scheme()), true));
+        return ShowsDefault(row, column) ? what + u'\n' + tr("Empty: the default") : what;
     }
     switch (column) {
     case Tag: {
         QStringList lines;
-        if (!result.error.empty())
-            lines << Q(result.error);
-        if (const QString mark = TagMarkText(MarkOfTag(valve)); !mark.isEmpty())
+        if (valve.Failed())
+            lines << Q(valve.Error());
+        if (const QString mark = TagMarkText(MarkOfTag(row)); !mark.isEmpty())
             lines << mark;
         return lines.isEmpty() ? QVariant() : lines.join(u'\n');
     }
     case Recommended:
-        return result.error.empty() ? QVariant() : Q(result.error);
+        return valve.Failed() ? Q(valve.Error()) : QVariant();
     case Units:
         return tr("Metric or U.S.; empty: Metric");
     case Notes: {
+        if (valve.NoteCount() == 0)
+            return QVariant();
         QStringList notes;
-        for (const std::string& note : result.notes)
+        for (const std::string& note : document_.Result(row).notes)
             notes << Q(note);
-        return notes.isEmpty() ? QVariant() : notes.join(u'\n');
+        return notes.join(u'\n');
     }
     default:
         return QVariant();
     }
 }
 
-QVariant ScheduleTableModel::AccessibleText(const Valve& valve, int column) const {
-    const QString shown = Display(valve, column).toString();
-    if (ScheduleDocument::FindRefusal(valve, column) != nullptr)
+QVariant ScheduleTableModel::AccessibleText(int row, int column) const {
+    const QString shown = Display(row, column).toString();
+    if (document_.FindRefusal(row, column) != nullptr)
         return tr("%1, not taken").arg(shown);
-    if (ScheduleDocument::IsMarked(valve, column))
+    if (document_.IsMarked(row, column))
         return tr("%1, error").arg(shown);
-    if (column == Notes && !valve.result.notes.empty()) {
-        const auto notes = static_cast<int>(valve.result.notes.size());
+    if (const auto notes = static_cast<int>(document_.Stored(row).NoteCount()); column == Notes && notes > 0)
         return notes == 1 ? tr("1 note") : tr("%1 notes").arg(notes);
-    }
-    if (ShowsDefault(valve, column))
+    if (ShowsDefault(row, column))
         return tr("%1, default").arg(shown);
     return shown;
 }
 
-QVariant ScheduleTableModel::SortKey(const Valve& valve, int column) const {
-    const ValveResult& result = valve.result;
+QVariant ScheduleTableModel::SortKey(int row, int column) const {
+    const StoredValve& valve = document_.Stored(row);
     constexpr double kNone = std::numeric_limits<double>::max();
     if (IsEntry(column)) {
-        const std::string& text = ScheduleDocument::Cell(valve.cells, column);
+        const std::string_view text = ScheduleDocument::Cell(valve, column);
         if (IsBlankCell(text))
-            return DesignCase::DefaultEntry(EntryOf(column), *result.scheme).GetVal();
-        return numbertext::Parse(text, DecimalOf(valve.cells.decimal)).value_or(kNone);
+            return DesignCase::DefaultEntry(EntryOf(column), valve.Scheme()).GetVal();
+        return numbertext::Parse(text, DecimalOf(valve.Decimal())).value_or(kNone);
     }
     switch (column) {
     case Angle:
-        return result.ModelFound() ? result.Angle() : kNone;
+        return valve.ModelFound() ? valve.Angle() : kNone;
     case Flow:
-        return result.ModelFound() ? result.ActualFlow() : kNone;
+        return valve.ModelFound() ? valve.ActualFlow() : kNone;
     case Notes:
-        return static_cast<int>(result.notes.size());
+        return static_cast<int>(valve.NoteCount());
     default:
-        return Display(valve, column);
+        return Display(row, column);
     }
 }
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    const Valve& valve = document_.At(index.row());
+    const int row = index.row();
+    const StoredValve& valve = document_.Stored(row);
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return Display(valve, column);
+        return Display(row, column);
     case Qt::EditRole:
-        if (const ScheduleDocument::Refusal* refused = ScheduleDocument::FindRefusal(valve, column))
+        if (const ScheduleDocument::Refusal* refused = document_.FindRefusal(row, column))
             return refused->typed;
         if (IsEntry(column)) {
-            return Q(WithDecimal(ScheduleDocument::Cell(valve.cells, column), DecimalOf(valve.cells.decimal),
+            return Q(WithDecimal(ScheduleDocument::Cell(valve, column), DecimalOf(valve.Decimal()),
                                  numbertext::DecimalSeparator()));
         }
-        return ScheduleDocument::IsCell(column) ? Q(ScheduleDocument::Cell(valve.cells, column)) : QVariant();
+        return ScheduleDocument::IsCell(column) ? Q(ScheduleDocument::Cell(valve, column)) : QVariant();
     case Qt::ToolTipRole:
     // What the tooltip says, a screen reader says after the cell: refusals,
     // errors and notes in words, not only as colour and mark.
     case Qt::AccessibleDescriptionRole:
-        return ToolTip(valve, column);
+        return ToolTip(row, column);
     case Qt::AccessibleTextRole:
-        return AccessibleText(valve, column);
+        return AccessibleText(row, column);
     case SortRole:
-        return SortKey(valve, column);
+        return SortKey(row, column);
     case Qt::ForegroundRole:
-        if (ScheduleDocument::IsMarked(valve, column) ||
-            (column == Recommended && !valve.result.error.empty()))
+        if (document_.IsMarked(row, column) || (column == Recommended && valve.Failed()))
             return QBrush(kErrorText);
-        return ShowsDefault(valve, column) ? QVariant(QBrush(kDefaultText)) : QVariant();
+        return ShowsDefault(row, column) ? QVariant(QBrush(kDefaultText)) : QVariant();
     case Qt::BackgroundRole:
-        if (ScheduleDocument::IsMarked(valve, column) || (column == Tag && !valve.broken.empty()))
+        if (document_.IsMarked(row, column) || (column == Tag && !valve.Broken().empty()))
             return QBrush(kRefusedBackground);
         return {};
     case Qt::FontRole:
-        if (ShowsDefault(valve, column)) {
+        if (ShowsDefault(row, column)) {
             QFont font;
             font.setItalic(true);
             return font;
@@ -283,10 +301,9 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::DecorationRole:
         // A mark that stays when the colours of a selected row take over.
-        if (ScheduleDocument::IsMarked(valve, column))
+        if (document_.IsMarked(row, column))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
-        if ((column == Notes && !valve.result.notes.empty()) ||
-            (column == Tag && MarkOfTag(valve) != TagMark::None))
+        if ((column == Notes && valve.NoteCount() > 0) || (column == Tag && MarkOfTag(row) != TagMark::None))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     default:

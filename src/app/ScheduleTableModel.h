@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 // A schedule document as a table: one valve a row, its cells and what sizing
 // it gave. Entries are shown and typed with the regional decimal separator;
@@ -22,8 +22,10 @@ public:
     explicit ScheduleTableModel(ScheduleDocument& document, QObject* parent = nullptr);
 
     ScheduleDocument& Document() const { return document_; }
-    const ScheduleRow& Row(int row) const { return document_.At(row).cells; }
-    const ValveResult& Result(int row) const { return document_.At(row).result; }
+    const StoredValve& Stored(int row) const { return document_.Stored(row); }
+    ScheduleRow Row(int row) const { return document_.Row(row); }
+    // Laid out again from the valve's cells: for one valve at a time.
+    ValveResult Result(int row) const { return document_.Result(row); }
     std::string CellText(int row, int column) const { return document_.CellText(row, column); }
     // Why the cell's typed text was refused; empty when it was not.
     std::string Refusal(int row, int column) const;
@@ -47,18 +49,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
-    using Valve = ScheduleDocument::Valve;
-    QVariant Display(const Valve& valve, int column) const;
-    QVariant ToolTip(const Valve& valve, int column) const;
-    QVariant AccessibleText(const Valve& valve, int column) const;
-    QVariant SortKey(const Valve& valve, int column) const;
-    bool ShowsDefault(const Valve& valve, int column) const;
+    QVariant Display(int row, int column) const;
+    QVariant ToolTip(int row, int column) const;
+    QVariant AccessibleText(int row, int column) const;
+    QVariant SortKey(int row, int column) const;
+    bool ShowsDefault(int row, int column) const;
 
-    TagMark MarkOfTag(const Valve& valve) const;
     void CountTags() const;
 
     ScheduleDocument& document_;
-    // Rows a data sheet name stands for, counted again after any change.
-    mutable std::unordered_map<std::string, int> tagCounts_;
+    // Per row, whether another row's data sheets take its name too; counted
+    // again after any change.
+    mutable std::vector<bool> repeatedTags_;
     mutable bool tagsCounted_ = false;
 };

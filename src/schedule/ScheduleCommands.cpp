@@ -1,6 +1,7 @@
 #include "ScheduleCommands.h"
 
 #include <algorithm>
+#include <utility>
 
 EditCellCommand::EditCellCommand(ScheduleDocument& document, int row, int column,
                                  ScheduleDocument::CellState state, const QString& what)
@@ -16,18 +17,18 @@ void EditCellCommand::undo() {
     other_ = document_.SetCell(row_, column_, other_);
 }
 
-InsertRowsCommand::InsertRowsCommand(ScheduleDocument& document, int first,
-                                     std::vector<ScheduleDocument::RowState> rows, const QString& what)
-    : document_(document), first_(first), rows_(std::move(rows)) {
+InsertRowsCommand::InsertRowsCommand(ScheduleDocument& document, int first, std::vector<StoredValve> rows,
+                                     const QString& what)
+    : document_(document), first_(first), count_(static_cast<int>(rows.size())), rows_(std::move(rows)) {
     setText(what);
 }
 
 void InsertRowsCommand::redo() {
-    document_.InsertRows(first_, rows_);
+    document_.InsertRows(first_, std::exchange(rows_, {}));
 }
 
 void InsertRowsCommand::undo() {
-    rows_ = document_.RemoveRows(first_, static_cast<int>(rows_.size()));
+    rows_ = document_.RemoveRows(first_, count_);
 }
 
 RemoveRowsCommand::RemoveRowsCommand(ScheduleDocument& document, std::vector<int> rows, const QString& what)
@@ -51,6 +52,6 @@ void RemoveRowsCommand::redo() {
 
 void RemoveRowsCommand::undo() {
     for (std::size_t i = 0; i < runs_.size(); ++i)
-        document_.InsertRows(runs_[i].first, removed_[i]);
+        document_.InsertRows(runs_[i].first, std::move(removed_[i]));
     removed_.clear();
 }

@@ -29,7 +29,7 @@ private:
 // New rows: a case from the sizing page, or copies of rows.
 class InsertRowsCommand : public QUndoCommand {
 public:
-    InsertRowsCommand(ScheduleDocument& document, int first, std::vector<ScheduleDocument::RowState> rows,
+    InsertRowsCommand(ScheduleDocument& document, int first, std::vector<StoredValve> rows,
                       const QString& what);
     void redo() override;
     void undo() override;
@@ -37,7 +37,9 @@ public:
 private:
     ScheduleDocument& document_;
     int first_;
-    std::vector<ScheduleDocument::RowState> rows_;
+    int count_;
+    // The rows while they are out of the document.
+    std::vector<StoredValve> rows_;
 };
 
 // Rows deleted, wherever they stand.
@@ -52,5 +54,5 @@ private:
     ScheduleDocument& document_;
     // Runs of neighbouring rows, first rows ascending; their rows once removed.
     std::vector<std::pair<int, int>> runs_;
-    std::vector<std::vector<ScheduleDocument::RowState>> removed_;
+    std::vector<std::vector<StoredValve>> removed_;
 };

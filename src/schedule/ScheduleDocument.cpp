@@ -44,6 +44,10 @@ QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 ScheduleDocument::ScheduleDocument(QObject* parent) : QObject(parent), undo_(new QUndoStack(this)) {}
@@ -57,6 +61,16 @@ ScheduleDocument::~ScheduleDocument() {
 
 const std::string& ScheduleDocument::Cell(const ScheduleRow& row, int column) {
     return CellOf(row, column);
+}
+
+std::string_view ScheduleDocument::Cell(const StoredValve& valve, int column) {
+    if (column == Tag)
+        return valve.Tag();
+    if (column == Units)
+        return valve.Text(StoredValve::kUnits);
+    if (IsEntry(column))
+        return valve.Text(StoredValve::kFirstEntry + static_cast<std::size_t>(column - FirstEntry));
+    return valve.Text(StoredValve::kFirstCompany + static_cast<std::size_t>(column - FirstCompany));
 }
 
 QString ScheduleDocument::ColumnCaption(int column) {
@@ -110,11 +124,22 @@ bool ScheduleDocument::IsModified() const {
     return !undo_->isClean();
 }
 
-void ScheduleDocument::SizeAgain(Valve& valve) const {
-    valve.result = SizeScheduleRow(valve.cells, DefaultScheme(), valve.broken);
+StoredValve ScheduleDocument::Store(const ScheduleRow& cells, const std::string& broken) {
+    return {cells, broken, SizeScheduleRow(cells, DefaultScheme(), broken)};
 }
 
-void ScheduleDocument::Replace(std::vector<Valve> valves, ScheduleForm form) {
+ValveResult ScheduleDocument::Result(int row) const {
+    const StoredValve& valve = Stored(row);
+    return SizeScheduleRow(valve.Cells(), DefaultScheme(), std::string(valve.Broken()));
+}
+
+ScheduleDocument::Valve ScheduleDocument::At(int row) const {
+    const Kept& kept = valves_[Pos(row)];
+    return {kept.valve.Cells(), std::string(kept.valve.Broken()), Result(row),
+            kept.refused ? *kept.refused : std::vector<Refusal>()};
+}
+
+void ScheduleDocument::Replace(std::vector<Kept> valves, ScheduleForm form) {
     emit AboutToReset();
     undo_->clear();
     valves_ = std::move(valves);
@@ -154,13 +179,10 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
     // Read the way tervex-size reads it, so that each row names the same valve;
     // each sized as it comes, so that the progress covers the whole wait.
     std::string error;
-    std::vector<Valve> valves;
+    std::vector<Kept> valves;
     bool cancelled = false;
     auto form = ReadScheduleRecords(in, error, [&](ScheduleRecord& record, std::uint64_t read) {
-        Valve& valve = valves.emplace_back();
-        valve.cells = std::move(record.row);
-        valve.broken = std::move(record.broken);
-        SizeAgain(valve);
+        valves.push_back({Store(record.row, record.broken), nullptr});
         cancelled = progress && valves.size() % 1024 == 0 &&
                     !progress(static_cast<qint64>(read), std::max(total, qint64(1)));
         return !cancelled;
@@ -179,20 +201,21 @@ std::optional<QString> ScheduleDocument::Open(const QString& path, const Progres
 
 std::optional<QString> ScheduleDocument::Save(const QString& path) {
     // Written with the file's decimal separator, a cell must mean what it meant.
-    for (const Valve& valve : valves_) {
-        if (const std::optional<Entry> entry = CellChangedBySaving(valve.cells, form_.Decimal())) {
+    for (const Kept& kept : valves_) {
+        const ScheduleRow cells = kept.valve.Cells();
+        if (const std::optional<Entry> entry = CellChangedBySaving(cells, form_.Decimal())) {
             const int column = FirstEntry + static_cast<int>(Index(*entry));
             return tr("Cannot save the schedule %1: the %2 of %3, \"%4\", would not read the same in this "
                       "file of decimal %5. Correct the cell first.")
-                .arg(NativePath(path), ColumnName(column), QString::fromStdString(valve.cells.tag),
-                     QString::fromStdString(Cell(valve.cells, column)),
+                .arg(NativePath(path), ColumnName(column), QString::fromStdString(cells.tag),
+                     QString::fromStdString(Cell(cells, column)),
                      form_.Decimal() == ',' ? tr("commas") : tr("points"));
         }
     }
     ScheduleFile file;
     file.rows.reserve(valves_.size());
-    for (const Valve& valve : valves_)
-        file.rows.push_back(valve.cells);
+    for (const Kept& kept : valves_)
+        file.rows.push_back(kept.valve.Cells());
     file.form = form_;
     std::string error;
     if (!ReplaceFile(QFile::encodeName(path).toStdString(), ScheduleFileText(file), error))
@@ -213,16 +236,16 @@ void ScheduleDocument::MarkSaved(ScheduleForm written) {
     const char decimal = form_.Decimal();
     const std::size_t width = form_.columns.width;
     bool changed = false;
-    for (Valve& valve : valves_) {
-        if (valve.cells.decimal == decimal && valve.broken.empty())
+    for (Kept& kept : valves_) {
+        if (kept.valve.Decimal() == decimal && kept.valve.Broken().empty())
             continue;
-        for (std::string& entry : valve.cells.entries)
-            entry = WithDecimal(entry, DecimalOf(valve.cells.decimal), DecimalOf(decimal));
-        valve.cells.decimal = decimal;
-        valve.broken = valve.cells.extra.empty()
-                           ? std::string()
-                           : FieldCountMismatch(width + valve.cells.extra.size(), width);
-        SizeAgain(valve);
+        ScheduleRow cells = kept.valve.Cells();
+        for (std::string& entry : cells.entries)
+            entry = WithDecimal(entry, DecimalOf(cells.decimal), DecimalOf(decimal));
+        cells.decimal = decimal;
+        const std::string broken =
+            cells.extra.empty() ? std::string() : FieldCountMismatch(width + cells.extra.size(), width);
+        kept.valve = Store(cells, broken);
         changed = true;
     }
     if (changed && !valves_.empty())
@@ -231,65 +254,75 @@ void ScheduleDocument::MarkSaved(ScheduleForm written) {
 
 int ScheduleDocument::FailedRows() const {
     int failed = 0;
-    for (const Valve& valve : valves_)
-        failed += valve.result.error.empty() ? 0 : 1;
+    for (const Kept& kept : valves_)
+        failed += kept.valve.Failed() ? 1 : 0;
     return failed;
 }
 
-const std::string& ScheduleDocument::CellText(int row, int column) const {
-    return CellOf(At(row).cells, column);
+std::string ScheduleDocument::CellText(int row, int column) const {
+    return std::string(Cell(Stored(row), column));
 }
 
-const ScheduleDocument::Refusal* ScheduleDocument::FindRefusal(const Valve& valve, int column) {
-    for (const Refusal& refusal : valve.refused) {
+const ScheduleDocument::Refusal* ScheduleDocument::FindRefusal(int row, int column) const {
+    const Kept& kept = valves_[Pos(row)];
+    if (!kept.refused)
+        return nullptr;
+    for (const Refusal& refusal : *kept.refused) {
         if (refusal.column == column)
             return &refusal;
     }
     return nullptr;
 }
 
-bool ScheduleDocument::IsMarked(const Valve& valve, int column) {
-    if (FindRefusal(valve, column) != nullptr)
+bool ScheduleDocument::IsMarked(int row, int column) const {
+    if (FindRefusal(row, column) != nullptr)
         return true;
     if (column == Units)
-        return valve.result.badUnits;
-    return IsEntry(column) && valve.result.badEntry == EntryOf(column);
+        return Stored(row).BadUnits();
+    return IsEntry(column) && Stored(row).BadEntry() == EntryOf(column);
 }
 
-std::string ScheduleDocument::MarkReason(const Valve& valve, int column) {
-    if (const Refusal* refusal = FindRefusal(valve, column))
+std::string ScheduleDocument::MarkReason(int row, int column) const {
+    if (const Refusal* refusal = FindRefusal(row, column))
         return refusal->reason;
-    return IsMarked(valve, column) ? valve.result.error : std::string();
+    return IsMarked(row, column) ? std::string(Stored(row).Error()) : std::string();
 }
 
 void ScheduleDocument::Refuse(int row, int column, const QString& typed, std::string reason) {
-    Valve& valve = valves_[Pos(row)];
-    ForgetRefusal(valve, column);
-    valve.refused.push_back({column, typed, std::move(reason)});
+    Kept& kept = valves_[Pos(row)];
+    ForgetRefusal(kept, column);
+    if (!kept.refused)
+        kept.refused = std::make_unique<std::vector<Refusal>>();
+    kept.refused->push_back({column, typed, std::move(reason)});
     emit RowsChanged(row, row);
 }
 
-void ScheduleDocument::ForgetRefusal(Valve& valve, int column) {
-    std::erase_if(valve.refused, [column](const Refusal& refusal) { return refusal.column == column; });
+void ScheduleDocument::ForgetRefusal(Kept& kept, int column) {
+    if (!kept.refused)
+        return;
+    std::erase_if(*kept.refused, [column](const Refusal& refusal) { return refusal.column == column; });
+    if (kept.refused->empty())
+        kept.refused.reset();
 }
 
 bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
-    Valve& valve = valves_[Pos(row)];
+    Kept& kept = valves_[Pos(row)];
+    const StoredValve& valve = kept.valve;
     QString typed = typedText;
     // An edit leaves a record that could not be read marked as such.
-    CellState state{{}, '.', valve.broken};
+    CellState state{{}, '.', std::string(valve.Broken())};
     if (IsEntry(column)) {
         typed = typed.trimmed();
         const std::string& regional = numbertext::DecimalSeparator();
         if (!typed.isEmpty()) {
             if (auto reason =
-                    DesignCase(*valve.result.scheme).Apply(EntryOf(column), typed.toStdString(), regional)) {
+                    DesignCase(valve.Scheme()).Apply(EntryOf(column), typed.toStdString(), regional)) {
                 Refuse(row, column, typed, std::move(*reason));
                 return false;
             }
         }
-        state.text = WithDecimal(typed.toStdString(), regional, DecimalOf(valve.cells.decimal));
-        state.decimal = valve.cells.decimal;
+        state.text = WithDecimal(typed.toStdString(), regional, DecimalOf(valve.Decimal()));
+        state.decimal = valve.Decimal();
     } else if (column == Units) {
         typed = typed.trimmed();
         std::string reason;
@@ -304,21 +337,23 @@ bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
 
     if (state.text == CellText(row, column)) {
         // Typing the value it has takes back a refusal, and is no edit.
-        ForgetRefusal(valve, column);
+        ForgetRefusal(kept, column);
         emit RowsChanged(row, row);
         return true;
     }
-    const QString what = tr("%1 of %2").arg(ColumnName(column), QString::fromStdString(valve.cells.tag));
-    if (column == Units && valve.broken.empty() && convertOnUnits_) {
+    const QString what = tr("%1 of %2").arg(ColumnName(column), Q(valve.Tag()));
+    if (column == Units && valve.Broken().empty() && convertOnUnits_) {
         // Other units for the same duty: the entries are converted as the
         // sizing page's units switch converts its fields, in the same step.
         const unitscheme* to = RowScheme(state.text, DefaultScheme());
         const std::vector<std::pair<int, std::string>> converted = ConvertedEntries(valve, *to);
+        const CellState rest{{}, valve.Decimal(), std::string(valve.Broken())};
         undo_->beginMacro(tr("edit %1").arg(what));
+        // The valve is sized again by each step: `valve` is not used past the first.
         undo_->push(new EditCellCommand(*this, row, column, std::move(state), what));
         for (const auto& [entry, text] : converted) {
-            undo_->push(new EditCellCommand(
-                *this, row, entry, CellState{text, valve.cells.decimal, valve.broken}, ColumnName(entry)));
+            undo_->push(new EditCellCommand(*this, row, entry, CellState{text, rest.decimal, rest.broken},
+                                            ColumnName(entry)));
         }
         undo_->endMacro();
         return true;
@@ -327,15 +362,16 @@ bool ScheduleDocument::Type(int row, int column, const QString& typedText) {
     return true;
 }
 
-std::vector<std::pair<int, std::string>> ScheduleDocument::ConvertedEntries(const Valve& valve,
-                                                                            const unitscheme& to) const {
+std::vector<std::pair<int, std::string>> ScheduleDocument::ConvertedEntries(const StoredValve& valve,
+                                                                            const unitscheme& to) {
     std::vector<std::pair<int, std::string>> converted;
-    const unitscheme& from = *valve.result.scheme;
+    const unitscheme& from = valve.Scheme();
     if (&from == &to)
         return converted;
-    const std::string_view decimal = DecimalOf(valve.cells.decimal);
+    const char separator = valve.Decimal();
+    const std::string_view decimal = DecimalOf(separator);
     for (const EntrySpec& spec : kEntries) {
-        const std::string& text = valve.cells.entries[Index(spec.entry)];
+        const std::string text(valve.Text(StoredValve::kFirstEntry + Index(spec.entry)));
         if (IsBlankCell(text))
             continue; // the default, which is the same in either units
         DesignCase entries(from);
@@ -359,11 +395,12 @@ bool ScheduleDocument::Clear(const std::vector<std::pair<int, int>>& cells, cons
         return false;
     undo_->beginMacro(what);
     for (const auto& [row, column] : filled) {
-        Valve& valve = valves_[Pos(row)];
-        ForgetRefusal(valve, column);
+        ForgetRefusal(valves_[Pos(row)], column);
+        const StoredValve& valve = Stored(row);
         if (!CellText(row, column).empty())
-            undo_->push(new EditCellCommand(
-                *this, row, column, CellState{{}, valve.cells.decimal, valve.broken}, ColumnName(column)));
+            undo_->push(new EditCellCommand(*this, row, column,
+                                            CellState{{}, valve.Decimal(), std::string(valve.Broken())},
+                                            ColumnName(column)));
     }
     undo_->endMacro();
     emit RowsChanged(filled.front().first, filled.back().first);
@@ -383,7 +420,8 @@ int ScheduleDocument::Paste(std::vector<PastedRow> rows, const QString& what) {
     }
     undo_->beginMacro(what);
     if (added > 0)
-        undo_->push(new InsertRowsCommand(*this, Count(), std::vector<RowState>(Pos(added)), what));
+        undo_->push(new InsertRowsCommand(
+            *this, Count(), std::vector<StoredValve>(Pos(added), Store(ScheduleRow(), {})), what));
     for (const PastedRow& pasted : rows) {
         // Units pasted alone switch the valve to them, as typed ones do.
         convertOnUnits_ = std::none_of(pasted.cells.begin(), pasted.cells.end(),
@@ -399,7 +437,11 @@ int ScheduleDocument::Paste(std::vector<PastedRow> rows, const QString& what) {
 }
 
 void ScheduleDocument::Insert(int first, std::vector<RowState> rows, const QString& what) {
-    undo_->push(new InsertRowsCommand(*this, first, std::move(rows), what));
+    std::vector<StoredValve> valves;
+    valves.reserve(rows.size());
+    for (const RowState& row : rows)
+        valves.push_back(Store(row.cells, row.broken));
+    undo_->push(new InsertRowsCommand(*this, first, std::move(valves), what));
 }
 
 void ScheduleDocument::Remove(std::vector<int> rows, const QString& what) {
@@ -408,42 +450,40 @@ void ScheduleDocument::Remove(std::vector<int> rows, const QString& what) {
 }
 
 ScheduleDocument::CellState ScheduleDocument::SetCell(int row, int column, const CellState& state) {
-    Valve& valve = valves_[Pos(row)];
-    std::string& cell = CellOf(valve.cells, column);
-    CellState before{cell, valve.cells.decimal, valve.broken};
-    cell = IsEntry(column) ? WithDecimal(state.text, DecimalOf(state.decimal), DecimalOf(valve.cells.decimal))
+    Kept& kept = valves_[Pos(row)];
+    ScheduleRow cells = kept.valve.Cells();
+    std::string& cell = CellOf(cells, column);
+    CellState before{cell, cells.decimal, std::string(kept.valve.Broken())};
+    cell = IsEntry(column) ? WithDecimal(state.text, DecimalOf(state.decimal), DecimalOf(cells.decimal))
                            : state.text;
-    valve.broken = state.broken;
-    ForgetRefusal(valve, column);
-    SizeAgain(valve);
+    kept.valve = Store(cells, state.broken);
+    ForgetRefusal(kept, column);
     emit RowsChanged(row, row);
     return before;
 }
 
-void ScheduleDocument::InsertRows(int first, const std::vector<RowState>& rows) {
+void ScheduleDocument::InsertRows(int first, std::vector<StoredValve> rows) {
     if (rows.empty())
         return;
-    std::vector<Valve> valves(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        valves[i].cells = rows[i].cells;
-        valves[i].broken = rows[i].broken;
-        SizeAgain(valves[i]);
-    }
     emit RowsAboutToBeInserted(first, first + static_cast<int>(rows.size()) - 1);
+    std::vector<Kept> valves;
+    valves.reserve(rows.size());
+    for (StoredValve& valve : rows)
+        valves.push_back({std::move(valve), nullptr});
     valves_.insert(valves_.begin() + first, std::make_move_iterator(valves.begin()),
                    std::make_move_iterator(valves.end()));
     emit RowsInserted();
 }
 
-std::vector<ScheduleDocument::RowState> ScheduleDocument::RemoveRows(int first, int count) {
-    std::vector<RowState> removed;
+std::vector<StoredValve> ScheduleDocument::RemoveRows(int first, int count) {
+    std::vector<StoredValve> removed;
     if (count <= 0)
         return removed;
     emit RowsAboutToBeRemoved(first, first + count - 1);
     removed.reserve(static_cast<std::size_t>(count));
     const auto begin = valves_.begin() + first;
     for (auto it = begin; it != begin + count; ++it)
-        removed.push_back({std::move(it->cells), std::move(it->broken)});
+        removed.push_back(std::move(it->valve));
     valves_.erase(begin, begin + count);
     emit RowsRemoved();
     return removed;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ScheduleFile.h"
+#include "StoredValve.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,7 +19,9 @@ class QUndoStack;
 // file it came from, the undo stack of its edits and whether it has changes
 // that are not saved. A valve is sized again the moment one of its cells
 // changes. No widgets: the window's table presents it, and anything else may
-// edit it the same way.
+// edit it the same way. Each valve is kept small (StoredValve), so that a
+// schedule of millions of rows opens; what sizing gave beyond what the table
+// shows of every row is laid out again when asked for.
 class ScheduleDocument : public QObject {
     Q_OBJECT
 
@@ -41,6 +45,7 @@ public:
     static Entry EntryOf(int column) { return static_cast<Entry>(column - FirstEntry); }
     // The text of a cell column (IsCell) of a row.
     static const std::string& Cell(const ScheduleRow& row, int column);
+    static std::string_view Cell(const StoredValve& valve, int column);
 
     // The heading of a column in the window's table, broken over two lines
     // where narrow; and the same as a name in running text ("cold pressure").
@@ -57,6 +62,7 @@ public:
         QString typed;
         std::string reason;
     };
+    // A valve laid out whole.
     struct Valve {
         ScheduleRow cells;
         std::string broken; // why its record could not be read as it stands
@@ -93,17 +99,23 @@ public:
     std::optional<QString> Save(const QString& path);
 
     int Count() const { return static_cast<int>(valves_.size()); }
-    const Valve& At(int row) const { return valves_[Pos(row)]; }
+    // The valve as it is kept: its cells, and what every row of the table shows.
+    const StoredValve& Stored(int row) const { return valves_[Pos(row)].valve; }
+    ScheduleRow Row(int row) const { return Stored(row).Cells(); }
+    // What sizing the valve gave, laid out again from its cells: for one
+    // valve at a time (its notes, its documents), not for every row.
+    ValveResult Result(int row) const;
+    // The valve laid out whole, the same way.
+    Valve At(int row) const;
     int FailedRows() const;
     // What a cell holds as the file has it, and the refusal shown in its place.
-    const std::string& CellText(int row, int column) const;
-    const Refusal* FindRefusal(int row, int column) const { return FindRefusal(At(row), column); }
-    static const Refusal* FindRefusal(const Valve& valve, int column);
+    std::string CellText(int row, int column) const;
+    const Refusal* FindRefusal(int row, int column) const;
     // Whether the cell is what keeps the valve from being sized, or a text
     // typed into it was refused: what the table marks, with the reason.
-    static bool IsMarked(const Valve& valve, int column);
+    bool IsMarked(int row, int column) const;
     // The reason for such a mark; empty where there is none.
-    static std::string MarkReason(const Valve& valve, int column);
+    std::string MarkReason(int row, int column) const;
 
     // A text typed into a cell, read with the regional decimal separator: one
     // undo step when the valve takes it. An entry or units text it cannot take
@@ -130,7 +142,7 @@ public:
     void Insert(int first, std::vector<RowState> rows, const QString& what);
     // Valves deleted wherever they stand; one undo step.
     void Remove(std::vector<int> rows, const QString& what);
-    RowState StateOf(int row) const { return {At(row).cells, At(row).broken}; }
+    RowState StateOf(int row) const { return {Row(row), std::string(Stored(row).Broken())}; }
 
     // The steps the undo stack's commands take, and nothing else should.
     struct CellState {
@@ -139,8 +151,8 @@ public:
         std::string broken; // the row's
     };
     CellState SetCell(int row, int column, const CellState& state);
-    void InsertRows(int first, const std::vector<RowState>& rows);
-    std::vector<RowState> RemoveRows(int first, int count);
+    void InsertRows(int first, std::vector<StoredValve> rows);
+    std::vector<StoredValve> RemoveRows(int first, int count);
 
 signals:
     void AboutToReset();
@@ -154,17 +166,24 @@ signals:
     void PathChanged();
 
 private:
+    // A valve and the texts typed into it that it did not take (none for most).
+    struct Kept {
+        StoredValve valve;
+        std::unique_ptr<std::vector<Refusal>> refused;
+    };
+
     static std::size_t Pos(int row) { return static_cast<std::size_t>(row); }
-    // Sizes the valve again from its cells.
-    void SizeAgain(Valve& valve) const;
-    void Replace(std::vector<Valve> valves, ScheduleForm form);
+    // The valve of these cells, sized.
+    static StoredValve Store(const ScheduleRow& cells, const std::string& broken);
+    void Replace(std::vector<Kept> valves, ScheduleForm form);
     void MarkSaved(ScheduleForm written);
     void Refuse(int row, int column, const QString& typed, std::string reason);
-    static void ForgetRefusal(Valve& valve, int column);
+    static void ForgetRefusal(Kept& kept, int column);
     // The entries of `valve` written in `to`'s units, for a switch of its units.
-    std::vector<std::pair<int, std::string>> ConvertedEntries(const Valve& valve, const unitscheme& to) const;
+    static std::vector<std::pair<int, std::string>> ConvertedEntries(const StoredValve& valve,
+                                                                     const unitscheme& to);
 
-    std::vector<Valve> valves_;
+    std::vector<Kept> valves_;
     ScheduleForm form_ = NewScheduleForm();
     // Off while a paste gives a row its units and entries together.
     bool convertOnUnits_ = true;
