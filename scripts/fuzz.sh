@@ -20,11 +20,23 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The fuzzers side by side, one a core; each one's output after all have ended.
+pids=""
 for corpus in "$root"/fuzz/corpus/*/; do
     name="$(basename "$corpus")"
     mkdir -p "$work/$name"
     cp "$corpus"* "$work/$name/"
     echo "fuzz_$name: $seconds s"
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$name-" "$work/$name"
+        -artifact_prefix="$build/artifacts/$name-" "$work/$name" >"$work/$name.log" 2>&1 &
+    pids="$pids $!"
 done
+status=0
+for pid in $pids; do
+    wait "$pid" || status=1
+done
+for log in "$work"/*.log; do
+    echo "---- $(basename "$log" .log)"
+    cat "$log"
+done
+exit "$status"
