@@ -25,11 +25,13 @@ FrozenColumnsView::FrozenColumnsView(QWidget* parent) : QTableView(parent), froz
             &QAbstractSlider::setValue);
     // The mouse works the table itself, so that a click there and a
     // Shift+click beyond select as one, and the keys stay with the table.
-    frozen_->viewport()->installEventFilter(this);
+    frozenViewport_ = frozen_->viewport();
+    frozenViewport_->installEventFilter(this);
 }
 
 bool FrozenColumnsView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != frozen_->viewport())
+    // Compared as a pointer, which stays safe while the views are destroyed.
+    if (watched != frozenViewport_)
         return QTableView::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

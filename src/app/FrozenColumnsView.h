@@ -36,5 +36,6 @@ private:
     void KeepFrozenFirst();
 
     QTableView* frozen_;
+    QWidget* frozenViewport_ = nullptr;
     std::vector<int> columns_;
 };

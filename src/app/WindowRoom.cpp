@@ -6,16 +6,19 @@
 #include <QWindow>
 
 WindowRoom::WindowRoom(QMainWindow& window, QSize designed, QWidget& pages, std::vector<QWidget*> strips)
-    : QObject(&window), window_(window), designed_(designed), pages_(pages), strips_(std::move(strips)) {
+    : QObject(&window), window_(window), client_(window.centralWidget()), designed_(designed), pages_(pages),
+      strips_(std::move(strips)) {
     pagesDesign_ = pages_.geometry();
     for (QWidget* strip : strips_)
         stripDesigns_.push_back(strip->geometry());
-    window_.centralWidget()->installEventFilter(this);
+    client_->installEventFilter(this);
 }
 
 bool WindowRoom::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.centralWidget() && event->type() == QEvent::Resize)
-        Place(window_.centralWidget()->size());
+    // Compared as a pointer: events reach the client while the window is
+    // being destroyed, when none of its own functions may be called.
+    if (watched == client_ && event->type() == QEvent::Resize)
+        Place(client_->size());
     return QObject::eventFilter(watched, event);
 }
 
@@ -36,10 +39,9 @@ void WindowRoom::Grow() {
         return;
     grown_ = true;
     shrunkFrame_ = window_.frameGeometry().topLeft();
-    QWidget* client = window_.centralWidget();
     window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    client->setMinimumSize(designed_);
-    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->setMinimumSize(designed_);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Maximised, the window manager fits the frame to the screen; a size the
     // user gave the schedule since is kept for the next time.
@@ -55,7 +57,7 @@ void WindowRoom::Shrink() {
     grown_ = false;
     grownGeometry_ = window_.isMaximized() ? QRect() : window_.geometry();
     window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-    window_.centralWidget()->setFixedSize(designed_);
+    client_->setFixedSize(designed_);
     window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
     window_.layout()->activate();
     if (QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isVisible())

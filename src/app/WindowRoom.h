@@ -35,6 +35,7 @@ private:
     void Place(QSize client);
 
     QMainWindow& window_;
+    QWidget* client_;
     QSize designed_;
     QWidget& pages_;
     std::vector<QWidget*> strips_;
