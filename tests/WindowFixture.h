@@ -46,7 +46,7 @@ protected:
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    template <typename T> T* Get(const char* name) const {
+    template <typename T = QWidget> T* Get(const char* name) const {
         T* child = form_->findChild<T*>(QString::fromUtf8(name));
         if (child == nullptr)
             qFatal("no control %s", name);

@@ -4,17 +4,15 @@
 // refusals in words, the focus ring and the contrast of the page's texts.
 #include "ApplyUnitScheme.h"
 #include "ColourContrast.h"
-#include "EnvironmentOverride.h"
 #include "FocusRing.h"
 #include "FrozenColumnsView.h"
-#include "RecordingMessages.h"
-#include "RecordingShell.h"
 #include "SchedulePage.h"
 #include "ScheduleTableModel.h"
 #include "TForm1.h"
 #include "TSmartEdit.h"
 #include "TextOutline.h"
 #include "ValveChartWidget.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -37,7 +35,7 @@
 
 #include <memory>
 
-class TestAccess : public QObject {
+class TestAccess : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -67,12 +65,6 @@ private slots:
     void helpPageListsTheKeys();
 
 private:
-    template <typename T = QWidget> T* Get(const char* name) const {
-        T* child = form_->findChild<T*>(QString::fromUtf8(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return child;
-    }
     QTabWidget* Tabs() const { return Get<QTabWidget>("pcTabs"); }
     static QString NameOf(QObject* object) {
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(object);
@@ -81,32 +73,17 @@ private:
     // Presses Tab from the focused control until the focus is back, and
     // gives the controls it passed.
     QStringList TabRound(Qt::Key key = Qt::Key_Tab) const;
-
-    std::unique_ptr<QTemporaryDir> reportDir_;
-    std::unique_ptr<EnvironmentOverride> temp_;
-    std::unique_ptr<RecordingShell> shell_;
-    std::unique_ptr<RecordingMessages> messages_;
-    std::unique_ptr<TForm1> form_;
 };
 
+// The keys go to the active window.
 void TestAccess::init() {
-    reportDir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(reportDir_->isValid());
-    temp_ = std::make_unique<EnvironmentOverride>("TEMP", QFile::encodeName(reportDir_->path()));
-    ResetUnitsInitialised();
-    shell_ = std::make_unique<RecordingShell>();
-    messages_ = std::make_unique<RecordingMessages>();
-    form_ = std::make_unique<TForm1>(*shell_, *messages_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Init();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void TestAccess::cleanup() {
-    form_.reset();
-    temp_.reset();
-    reportDir_.reset();
+    Cleanup();
 }
 
 QStringList TestAccess::TabRound(Qt::Key key) const {
@@ -369,7 +346,7 @@ void TestAccess::commandKeys() {
     QVERIFY(Get<QPushButton>("btReport")->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), TForm1::kGenerateReportKey[0].key(),
                     TForm1::kGenerateReportKey[0].keyboardModifiers());
-    QTRY_VERIFY(shell_->requests.contains(QStringLiteral("document ") + form_->ReportPath()));
+    QTRY_VERIFY(shell_.requests.contains(QStringLiteral("document ") + form_->ReportPath()));
     QVERIFY(QFile::exists(form_->ReportPath()));
 }
 
@@ -435,7 +412,7 @@ void TestAccess::chartReadoutByKeys() {
 
 // A refused entry says so, and why, to a screen reader as the table shows it.
 void TestAccess::refusedCellSaysWhy() {
-    const QString path = reportDir_->filePath(QStringLiteral("valves.csv"));
+    const QString path = dir_->filePath(QStringLiteral("valves.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("tag,flow\nV-1,500\nV-2,600\n");
