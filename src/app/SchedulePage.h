@@ -38,8 +38,6 @@ public:
     const QString& FilePath() const;
     // The file's name, or that of a schedule not yet saved.
     QString DisplayName() const;
-    // Columns narrowed where the page is too narrow to show a whole row.
-    void FitColumns();
 
     ScheduleDocument* Document() const { return document_; }
     ScheduleTableModel* Model() const { return model_; }
@@ -51,6 +49,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Columns narrowed where the page is too narrow to show a whole row.
+    void FitColumns();
     void BuildActions();
     void BuildLayout();
 

@@ -78,8 +78,11 @@ void ScheduleTableModel::CountTags() const {
     // apart by their names.
     const auto key = [this](int row) { return SheetKey(std::string(document_.Stored(row).Tag())); };
     std::vector<std::pair<std::size_t, int>> hashes; // of the name, row
+    markedTags_ = 0;
     for (int row = 0; row < document_.Count(); ++row) {
-        if (!IsBlankCell(document_.Stored(row).Tag()))
+        if (IsBlankCell(document_.Stored(row).Tag()))
+            ++markedTags_;
+        else
             hashes.emplace_back(std::hash<std::string>()(key(row)), row);
     }
     std::sort(hashes.begin(), hashes.end());
@@ -96,6 +99,7 @@ void ScheduleTableModel::CountTags() const {
                 const bool repeated = (i > 0 && names[i - 1].first == names[i].first) ||
                                       (i + 1 < names.size() && names[i + 1].first == names[i].first);
                 repeatedTags_[static_cast<std::size_t>(names[i].second)] = repeated;
+                markedTags_ += repeated ? 1 : 0;
             }
         }
         first = last;
@@ -111,10 +115,8 @@ ScheduleTableModel::TagMark ScheduleTableModel::MarkOfTag(int row) const {
 }
 
 int ScheduleTableModel::MarkedTags() const {
-    int marked = 0;
-    for (int row = 0; row < document_.Count(); ++row)
-        marked += MarkOfTag(row) != TagMark::None ? 1 : 0;
-    return marked;
+    CountTags();
+    return markedTags_;
 }
 
 std::string ScheduleTableModel::Refusal(int row, int column) const {

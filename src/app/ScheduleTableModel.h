@@ -61,5 +61,6 @@ private:
     // Per row, whether another row's data sheets take its name too; counted
     // again after any change.
     mutable std::vector<bool> repeatedTags_;
+    mutable int markedTags_ = 0; // empty or repeated
     mutable bool tagsCounted_ = false;
 };

@@ -587,12 +587,10 @@ QString TForm1::DesignedTitle() {
 }
 
 void TForm1::FitToPage() {
-    if (ui_->pcTabs->currentWidget() == schedule_) {
-        room_->Grow();
-        schedule_->FitColumns();
-    } else {
+    if (ui_->pcTabs->currentWidget() == schedule_)
+        room_->Grow(); // the page fits its columns as it is resized
+    else
         room_->Shrink();
-    }
     UpdateTitle();
 }
 
