@@ -733,14 +733,18 @@ int ColumnNamed(const QString& heading) {
         if (ScheduleDocument::ColumnName(column).simplified() == name)
             return column;
     }
-    const std::string option = name.toStdString();
-    for (const EntrySpec& spec : kEntries) {
-        if (spec.option == option)
-            return ScheduleDocument::FirstEntry + static_cast<int>(Index(spec.entry));
-    }
-    for (std::size_t i = 0; i < kCompanyCount; ++i) {
-        if (kCompanyFields[i].option == option)
-            return ScheduleDocument::FirstCompany + static_cast<int>(i);
+    const std::optional<KnownColumn> known = KnownScheduleColumn(name.toStdString());
+    if (!known)
+        return -1;
+    switch (known->kind) {
+    case KnownColumn::Tag:
+        return ScheduleDocument::Tag;
+    case KnownColumn::Units:
+        return ScheduleDocument::Units;
+    case KnownColumn::Entry:
+        return ScheduleDocument::FirstEntry + static_cast<int>(known->index);
+    case KnownColumn::Company:
+        return ScheduleDocument::FirstCompany + static_cast<int>(known->index);
     }
     return -1;
 }

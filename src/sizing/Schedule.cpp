@@ -28,6 +28,22 @@ std::string KnownScheduleColumns() {
     return known;
 }
 
+std::optional<KnownColumn> KnownScheduleColumn(std::string_view name) {
+    if (name == "tag")
+        return KnownColumn{KnownColumn::Tag};
+    if (name == "units")
+        return KnownColumn{KnownColumn::Units};
+    for (const EntrySpec& spec : kEntries) {
+        if (name == spec.option)
+            return KnownColumn{KnownColumn::Entry, Index(spec.entry)};
+    }
+    for (std::size_t i = 0; i < kCompanyCount; ++i) {
+        if (name == kCompanyFields[i].option)
+            return KnownColumn{KnownColumn::Company, i};
+    }
+    return std::nullopt;
+}
+
 std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>& header,
                                                   std::string& error) {
     ScheduleColumns columns;
@@ -38,18 +54,20 @@ std::optional<ScheduleColumns> ReadScheduleHeader(const std::vector<std::string>
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string name = TrimmedCell(header[c]);
         int* slot = nullptr;
-        if (name == "tag") {
-            slot = &columns.tag;
-        } else if (name == "units") {
-            slot = &columns.units;
-        } else {
-            for (const EntrySpec& spec : kEntries) {
-                if (name == spec.option)
-                    slot = &columns.entries[Index(spec.entry)];
-            }
-            for (std::size_t i = 0; i < kCompanyCount; ++i) {
-                if (name == kCompanyFields[i].option)
-                    slot = &columns.company[i];
+        if (const std::optional<KnownColumn> known = KnownScheduleColumn(name)) {
+            switch (known->kind) {
+            case KnownColumn::Tag:
+                slot = &columns.tag;
+                break;
+            case KnownColumn::Units:
+                slot = &columns.units;
+                break;
+            case KnownColumn::Entry:
+                slot = &columns.entries[known->index];
+                break;
+            case KnownColumn::Company:
+                slot = &columns.company[known->index];
+                break;
             }
         }
         if (slot == nullptr) {

@@ -58,6 +58,15 @@ std::string ScheduleTag(const std::vector<std::string>& fields, const ScheduleCo
 // "tag, units, cold-pressure, ...": every column a schedule may have.
 std::string KnownScheduleColumns();
 
+// What a column of that name holds: the tag, the units, an entry or a company
+// text (`index` its place among those); none for a name the program does not
+// know.
+struct KnownColumn {
+    enum Kind { Tag, Units, Entry, Company } kind;
+    std::size_t index = 0;
+};
+std::optional<KnownColumn> KnownScheduleColumn(std::string_view name);
+
 // One valve as its row gives it.
 struct ScheduleRow {
     std::string tag;
